@@ -1,0 +1,121 @@
+#include "amount.h"
+
+#include "platform/text.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// An exact decimal: value = digits × 10^exponent (digits without sign).
+struct Decimal {
+    bool negative = false;
+    QString digits; // no leading zeros; empty means zero
+    int exponent = 0;
+};
+
+void stripLeadingZeros(QString &digits) {
+    int i = 0;
+    while (i < digits.size() && digits[i] == u'0')
+        ++i;
+    digits.remove(0, i);
+}
+
+bool parse(const QString &text, Decimal *out) {
+    // Optional sign, digits with one optional comma (at least one digit in
+    // all), optional exponent. Blanks at the ends were trimmed already.
+    static const QRegularExpression pattern(
+        QStringLiteral("^([+-]?)(\\d*)(?:,(\\d*))?(?:[eE]([+-]?\\d+))?$"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return false;
+    bool ok = true;
+    const int exp = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(&ok);
+    if (!ok || exp > 4000 || exp < -4000)
+        return false;
+    out->negative = m.captured(1) == QLatin1String("-");
+    out->digits = m.captured(2) + m.captured(3);
+    out->exponent = exp - int(m.captured(3).size());
+    stripLeadingZeros(out->digits);
+    return true;
+}
+
+// Adds one to the decimal digit string (no sign), carrying leftwards.
+QString incremented(QString digits) {
+    int i = int(digits.size()) - 1;
+    while (i >= 0 && digits[i] == u'9')
+        digits[i--] = u'0';
+    if (i < 0)
+        digits.prepend(u'1');
+    else
+        digits[i] = QChar(digits[i].unicode() + 1);
+    return digits;
+}
+
+// Keeps digits down to 10^minExponent, rounding half away from zero.
+void roundTo(Decimal &d, int minExponent) {
+    if (d.exponent >= minExponent)
+        return;
+    const int drop = minExponent - d.exponent;
+    if (drop > d.digits.size()) {
+        d.digits.clear();
+    } else {
+        const bool up = d.digits[d.digits.size() - drop] >= u'5';
+        d.digits.chop(drop);
+        if (up)
+            d.digits = incremented(d.digits);
+    }
+    d.exponent = minExponent;
+    stripLeadingZeros(d.digits);
+}
+
+void dropTrailingZeros(Decimal &d) {
+    while (!d.digits.isEmpty() && d.digits.endsWith(u'0')) {
+        d.digits.chop(1);
+        ++d.exponent;
+    }
+}
+
+// The general number format: at most 15 significant digits, no trailing
+// zeros, exponent form only for more than 15 integer digits.
+QString generalFormat(Decimal d) {
+    dropTrailingZeros(d);
+    if (d.digits.isEmpty())
+        return QStringLiteral("0");
+    if (d.digits.size() > 15) {
+        roundTo(d, d.exponent + int(d.digits.size()) - 15);
+        dropTrailingZeros(d);
+    }
+    const QString sign = d.negative ? QStringLiteral("-") : QString();
+    const int integerDigits = int(d.digits.size()) + d.exponent;
+    if (integerDigits > 15) {
+        const QString mantissa = d.digits.size() > 1 ? d.digits.left(1) + u',' + d.digits.mid(1) : d.digits;
+        return sign + mantissa + QStringLiteral("E") + QString::number(integerDigits - 1);
+    }
+    if (d.exponent >= 0)
+        return sign + d.digits + QString(d.exponent, u'0');
+    if (integerDigits <= 0)
+        return sign + QStringLiteral("0,") + QString(-integerDigits, u'0') + d.digits;
+    return sign + d.digits.left(integerDigits) + u',' + d.digits.mid(integerDigits);
+}
+
+} // namespace
+
+namespace Amount {
+
+QString normalised(const QString &text) {
+    const QString t = Text::trimmed(text);
+    Decimal d;
+    if (t.isEmpty() || !parse(t, &d))
+        return QStringLiteral("0,00");
+    roundTo(d, -4);
+    if (d.digits.isEmpty())
+        d.negative = false; // -0,00004 rounds to plain zero
+    QString r = generalFormat(d);
+    if (!r.contains(u','))
+        r += QStringLiteral(",00");
+    if (r.size() >= 2 && r.at(r.size() - 2) == u',')
+        r += u'0';
+    return r;
+}
+
+}

@@ -1,0 +1,148 @@
+#include "archivefile.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+ArchiveError::ArchiveError() : Failure(message()) {}
+
+const QString &ArchiveError::message() {
+    static const QString text = QStringLiteral(
+        "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    return text;
+}
+
+ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
+    : m_file(path), m_recordSize(recordSize) {
+    // Opened for reading and writing even to read: an archive that cannot be
+    // written cannot be used at all.
+    if (!m_file.open(QIODevice::ReadWrite))
+        throw ArchiveError();
+    int rc;
+    do {
+        rc = ::flock(m_file.handle(), mode == Writing ? LOCK_EX : LOCK_SH);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        m_file.close();
+        throw ArchiveError();
+    }
+    m_locked = true;
+}
+
+ArchiveVisit::~ArchiveVisit() {
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+int ArchiveVisit::count() {
+    // Taken from the open handle, under the lock, so an append counts what
+    // the other copy has just written.
+    return int(m_file.size() / m_recordSize);
+}
+
+void ArchiveVisit::seek(qint64 offset) {
+    if (!m_file.seek(offset))
+        throw ArchiveError();
+}
+
+QByteArray ArchiveVisit::read(int position) {
+    if (position < 1 || position > count())
+        throw ArchiveError();
+    seek(qint64(position - 1) * m_recordSize);
+    QByteArray record = m_file.read(m_recordSize);
+    if (record.size() != m_recordSize)
+        throw ArchiveError();
+    return record;
+}
+
+QByteArray ArchiveVisit::readAll() {
+    const qint64 bytes = qint64(count()) * m_recordSize;
+    seek(0);
+    QByteArray all = m_file.read(bytes);
+    if (all.size() != bytes)
+        throw ArchiveError();
+    return all;
+}
+
+void ArchiveVisit::write(const QByteArray &record) {
+    if (record.size() != m_recordSize || m_file.write(record) != m_recordSize)
+        throw ArchiveError();
+    m_written = true;
+}
+
+void ArchiveVisit::overwrite(int position, const QByteArray &record) {
+    if (position < 1)
+        throw ArchiveError();
+    seek(qint64(position - 1) * m_recordSize);
+    write(record);
+}
+
+int ArchiveVisit::append(const QByteArray &record) {
+    // After the last whole record, over any partial bytes.
+    const int position = count() + 1;
+    seek(qint64(position - 1) * m_recordSize);
+    write(record);
+    return position;
+}
+
+void ArchiveVisit::close() {
+    if (!m_file.isOpen())
+        return;
+    bool ok = true;
+    if (m_written)
+        ok = m_file.flush() && ::fsync(m_file.handle()) == 0;
+    if (m_locked)
+        ::flock(m_file.handle(), LOCK_UN);
+    m_locked = false;
+    m_file.close();
+    if (!ok)
+        throw ArchiveError();
+}
+
+void ArchiveFile::touch() const { open(ArchiveVisit::Reading).close(); }
+
+int ArchiveFile::count() const {
+    ArchiveVisit visit = open(ArchiveVisit::Reading);
+    const int n = visit.count();
+    visit.close();
+    return n;
+}
+
+QStringList ArchiveFile::read(int position) const {
+    ArchiveVisit visit = open(ArchiveVisit::Reading);
+    const QByteArray record = visit.read(position);
+    visit.close();
+    return m_layout.decode(record.constData());
+}
+
+void ArchiveFile::overwrite(int position, const QStringList &values) const {
+    ArchiveVisit visit = open(ArchiveVisit::Writing);
+    visit.overwrite(position, m_layout.encode(values));
+    visit.close();
+}
+
+int ArchiveFile::append(const QStringList &values) const {
+    ArchiveVisit visit = open(ArchiveVisit::Writing);
+    const int position = visit.append(m_layout.encode(values));
+    visit.close();
+    return position;
+}
+
+int ArchiveFile::save(int position, const QStringList &values) const {
+    if (position > 0) {
+        overwrite(position, values);
+        return position;
+    }
+    return append(values);
+}
+
+void ArchiveFile::forEach(const std::function<void(int, const QStringList &)> &visitRecord) const {
+    ArchiveVisit visit = open(ArchiveVisit::Reading);
+    const QByteArray all = visit.readAll();
+    visit.close();
+    const int size = m_layout.recordSize();
+    for (int i = 0; i * size < all.size(); ++i)
+        visitRecord(i + 1, m_layout.decode(all.constData() + qint64(i) * size));
+}

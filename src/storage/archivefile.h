@@ -1,0 +1,71 @@
+#pragma once
+// One archive of fixed-size records beside the executable. Every operation is
+// one visit: open (creating the file when missing), lock, work, sync, close.
+#include "platform/errors.h"
+#include "recordlayout.h"
+
+#include <QFile>
+#include <QStringList>
+#include <functional>
+
+// The one error of the archives; its text is what the user is shown.
+class ArchiveError : public Failure {
+public:
+    ArchiveError();
+    static const QString &message();
+};
+
+// An open archive for the length of one compound operation (count then read,
+// count then append). Holds an advisory lock on the file while it lives, so
+// that two running copies sharing the folder never interleave their writes.
+class ArchiveVisit {
+public:
+    enum Mode { Reading, Writing };
+    ArchiveVisit(const QString &path, int recordSize, Mode mode);
+    ~ArchiveVisit();
+    ArchiveVisit(const ArchiveVisit &) = delete;
+    ArchiveVisit &operator=(const ArchiveVisit &) = delete;
+
+    int count();
+    QByteArray read(int position);                       // 1-based
+    QByteArray readAll();                                // whole records only
+    void overwrite(int position, const QByteArray &record);
+    int append(const QByteArray &record);                // the new position
+    void close();                                        // syncs what was written
+
+private:
+    void seek(qint64 offset);
+    void write(const QByteArray &record);
+
+    QFile m_file;
+    int m_recordSize;
+    bool m_locked = false;
+    bool m_written = false;
+};
+
+class ArchiveFile {
+public:
+    ArchiveFile(QString path, const RecordLayout &layout) : m_path(std::move(path)), m_layout(layout) {}
+
+    const QString &path() const { return m_path; }
+    const RecordLayout &layout() const { return m_layout; }
+
+    // Each of these is one visit; all throw ArchiveError.
+    void touch() const; // open or create, then close: an access test
+    int count() const;
+    QStringList read(int position) const;
+    void overwrite(int position, const QStringList &values) const;
+    int append(const QStringList &values) const;
+    // Every record in file order; the callback gets the 1-based position too.
+    void forEach(const std::function<void(int, const QStringList &)> &visit) const;
+    // Save rule of the cards: overwrite at a position, or append when there is none.
+    int save(int position, const QStringList &values) const;
+
+    ArchiveVisit open(ArchiveVisit::Mode mode) const {
+        return ArchiveVisit(m_path, m_layout.recordSize(), mode);
+    }
+
+private:
+    QString m_path;
+    const RecordLayout &m_layout;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The four identifier checks, usable by any caller.
+#include <QString>
+
+namespace Checks {
+
+// Italian VAT number: 11 decimal digits with a right check digit.
+bool partitaIvaValida(const QString &number);
+// Name of the VAT office coded in characters 8 to 10; empty when unknown.
+QString ufficioIva(const QString &number);
+
+// Italian fiscal code: the 16th character is the control letter of the first
+// fifteen. Any other length, or a character outside "0".."Z", is not valid.
+bool codiceFiscaleValido(const QString &code);
+
+// IBAN check-digit remainder (ISO 7064 MOD 97-10, in nine-digit pieces);
+// 0 when a piece does not read as a number.
+int ibanResto(const QString &iban);
+inline bool ibanValido(const QString &iban) { return ibanResto(iban) == 1; }
+
+// Payment card kind number: 0 when the Luhn check digit is wrong, otherwise
+// the first digit minus 2. Only the first 20 characters count.
+int tipoCarta(const QString &number);
+// "Visa", "MasterCard"...; empty when the kind has no name.
+QString nomeCarta(int kind, const QString &number);
+
+}

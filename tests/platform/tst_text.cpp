@@ -1,0 +1,64 @@
+#include "support/testsupport.h"
+
+#include "platform/ansi.h"
+#include "platform/dates.h"
+#include "platform/text.h"
+
+#include <QTest>
+
+class TestText : public QObject {
+    Q_OBJECT
+private slots:
+    void codePageRoundTripsEveryByte() {
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        QCOMPARE(Ansi::encode(Ansi::decode(all)), all);
+    }
+
+    void codePage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("euro and dashes") << QStringLiteral("\u20AC \u2014 \u2013") << QByteArray("\x80 \x97 \x96");
+        QTest::newRow("accents") << QStringLiteral("Forl\u00EC Caff\u00E8") << QByteArray("Forl\xEC Caff\xE8");
+        QTest::newRow("quotes") << QStringLiteral("\u201Cx\u201D \u2019") << QByteArray("\x93x\x94 \x92");
+        QTest::newRow("outside the page") << QStringLiteral("a\u2603b\u0391") << QByteArray("a?b?");
+    }
+    void codePage() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Ansi::encode(text), bytes);
+    }
+
+    void trimKeepsInnerBlanksAndNonBreakingSpace() {
+        QCOMPARE(Text::trimmed(QStringLiteral(" \t a b \r\n")), QStringLiteral("a b"));
+        QCOMPARE(Text::trimmed(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));
+        QCOMPARE(Text::asciiUpper(QStringLiteral("abc\u00E8z")), QStringLiteral("ABC\u00E8Z"));
+    }
+
+    void parseDate_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("plain") << "05/03/2014" << QDate(2014, 3, 5);
+        QTest::newRow("one digit") << "5/3/2014" << QDate(2014, 3, 5);
+        QTest::newRow("blanks") << " 29/02/2024 " << QDate(2024, 2, 29);
+        QTest::newRow("no such day") << "31/02/2014" << QDate();
+        QTest::newRow("not leap") << "29/02/2023" << QDate();
+        QTest::newRow("month 13") << "01/13/2014" << QDate();
+        QTest::newRow("day 0") << "00/01/2014" << QDate();
+        QTest::newRow("short year") << "01/01/14" << QDate();
+        QTest::newRow("dashes") << "01-01-2014" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("trailing text") << "01/01/2014x" << QDate();
+    }
+    void parseDate() {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(Dates::parse(text), date);
+    }
+
+    void formatDate() { QCOMPARE(Dates::format(QDate(2014, 3, 5)), QStringLiteral("05/03/2014")); }
+};
+
+ORDIVO_TEST(TestText)
+#include "tst_text.moc"

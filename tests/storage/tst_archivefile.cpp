@@ -1,0 +1,127 @@
+#include "support/testsupport.h"
+
+#include "storage/archivefile.h"
+#include "storage/layouts.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+QStringList contract(const QString &number, const QString &customer) {
+    QStringList values(Layouts::contratto().fieldCount());
+    values[0] = number;
+    values[Layouts::contratto().indexOf(QStringLiteral("Cliente"))] = customer;
+    return values;
+}
+}
+
+class TestArchiveFile : public QObject {
+    Q_OBJECT
+private slots:
+    void missingArchiveIsCreatedEmpty() {
+        ProgramFolderFixture folder;
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        QCOMPARE(archive.count(), 0);
+        QVERIFY(QFile::exists(archive.path()));
+        QCOMPARE(QFile(archive.path()).size(), 0);
+    }
+
+    void appendGivesPositionsAndOverwriteTouchesOneRecord() {
+        ProgramFolderFixture folder;
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(archive.append(contract(QString::number(i), QStringLiteral("Cliente %1").arg(i))), i);
+        const QByteArray before = folder.bytes(QStringLiteral("Contratti.pro"));
+        QCOMPARE(before.size(), 5 * 3996);
+
+        archive.overwrite(3, contract(QStringLiteral("33"), QStringLiteral("Nuovo")));
+        const QByteArray after = folder.bytes(QStringLiteral("Contratti.pro"));
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(2 * 3996), before.left(2 * 3996));
+        QCOMPARE(after.mid(3 * 3996), before.mid(3 * 3996));
+        QCOMPARE(archive.read(3)[0], QStringLiteral("33"));
+        QCOMPARE(archive.read(4)[0], QStringLiteral("4"));
+        QCOMPARE(archive.save(0, contract(QStringLiteral("6"), QStringLiteral("x"))), 6);
+        QCOMPARE(archive.save(2, contract(QStringLiteral("22"), QStringLiteral("x"))), 2);
+        QCOMPARE(archive.count(), 6);
+    }
+
+    void partialRecordIsNotCountedAndAppendWritesOverIt() {
+        ProgramFolderFixture folder;
+        if (!folder.copyFixture(QStringLiteral("Contratti.pro")))
+            QSKIP("shared fixtures not present");
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        QCOMPARE(archive.count(), 2);
+        QCOMPARE(archive.append(contract(QStringLiteral("3"), QStringLiteral("Terzo"))), 3);
+        QCOMPARE(QFile(archive.path()).size(), 3 * 3996);
+        QCOMPARE(archive.read(3)[0], QStringLiteral("3"));
+        QCOMPARE(archive.read(1)[0], QStringLiteral("1"));
+    }
+
+    void unusableArchiveRaisesTheArchiveError() {
+        ProgramFolderFixture folder;
+        ArchiveFile readOnly(folder.file(QStringLiteral("Clienti.pro")), Layouts::cliente());
+        readOnly.touch();
+        QFile::setPermissions(readOnly.path(), QFile::ReadOwner);
+        if (::geteuid() != 0) // root opens it anyway
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, readOnly.count());
+        ArchiveFile noFolder(folder.file(QStringLiteral("missing/2025.lav")), Layouts::lavoro());
+        try {
+            noFolder.count();
+            QFAIL("no error raised");
+        } catch (const ArchiveError &e) {
+            QCOMPARE(e.text(), QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                             "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                             "installazione del programma."));
+        }
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.read(1)); // beyond the end
+    }
+
+    // Two running copies appending into one folder at the same time.
+    void concurrentAppendsNeverOverlap() {
+        ProgramFolderFixture folder;
+        const QString path = folder.file(QStringLiteral("Clienti.pro"));
+        const int perProcess = 1000;
+        QList<pid_t> children;
+        for (int p = 0; p < 2; ++p) {
+            const pid_t pid = ::fork();
+            QVERIFY(pid >= 0);
+            if (pid == 0) {
+                ArchiveFile archive(path, Layouts::cliente());
+                QStringList values(Layouts::cliente().fieldCount());
+                for (int i = 0; i < perProcess; ++i) {
+                    values[0] = QStringLiteral("P%1-%2").arg(p).arg(i);
+                    values[38] = values[0];
+                    try {
+                        archive.append(values);
+                    } catch (...) {
+                        ::_exit(1);
+                    }
+                }
+                ::_exit(0);
+            }
+            children << pid;
+        }
+        for (pid_t pid : children) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ArchiveFile archive(path, Layouts::cliente());
+        QCOMPARE(QFile(path).size(), qint64(2 * perProcess) * 3478);
+        QSet<QString> seen;
+        archive.forEach([&](int, const QStringList &values) {
+            QCOMPARE(values[38], values[0]); // whole: first and last field agree
+            seen.insert(values[0]);
+        });
+        QCOMPARE(seen.size(), 2 * perProcess);
+    }
+};
+
+ORDIVO_TEST(TestArchiveFile)
+#include "tst_archivefile.moc"

@@ -1,0 +1,16 @@
+// Runs every test class registered in this executable; fails if any fails.
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    int failures = 0;
+    for (auto &[name, make] : TestRegistry::all()) {
+        std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,49 @@
+#include "testsupport.h"
+
+#include "platform/clock.h"
+#include "platform/programfolder.h"
+
+#include <QFile>
+
+namespace TestRegistry {
+std::vector<std::pair<const char *, Factory>> &all() {
+    static std::vector<std::pair<const char *, Factory>> tests;
+    return tests;
+}
+}
+
+ProgramFolderFixture::ProgramFolderFixture() {
+    ProgramFolder::setOverride(m_dir.path());
+    Clock::fix(QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0)));
+}
+
+ProgramFolderFixture::~ProgramFolderFixture() {
+    ProgramFolder::setOverride(QString());
+    Clock::fix(QDateTime());
+}
+
+QString ProgramFolderFixture::path() const { return m_dir.path() + u'/'; }
+
+QString ProgramFolderFixture::file(const QString &name) const { return path() + name; }
+
+QString fixturePath(const QString &name) { return QStringLiteral(ORDIVO_FIXTURES "/") + name; }
+
+bool ProgramFolderFixture::copyFixture(const QString &name) const {
+    QFile::remove(file(name));
+    if (!QFile::copy(fixturePath(name), file(name)))
+        return false;
+    QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+QByteArray ProgramFolderFixture::bytes(const QString &name) const {
+    QFile f(file(name));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void ProgramFolderFixture::writeBytes(const QString &name, const QByteArray &data) const {
+    QFile f(file(name));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(data);
+}
