@@ -1,0 +1,6 @@
+#include "startup.h"
+
+namespace Startup {
+void createScreens() {}
+void showFirstScreen() {}
+}

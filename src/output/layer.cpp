@@ -1,0 +1,1 @@
+// This layer's screens are declared in their own files.

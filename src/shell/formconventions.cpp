@@ -1,0 +1,253 @@
+#include "formconventions.h"
+
+#include "platform/text.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+QLineEdit *lineEditOf(QWidget *w) {
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->lineEdit();
+    return nullptr;
+}
+
+bool isModifierOnly(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+}
+
+FormConventions::FormConventions(QWidget *screen, QLabel *statusLine)
+    : QObject(screen), m_screen(screen), m_status(statusLine) {}
+
+QWidget *FormConventions::field(const char *name) const {
+    auto *w = m_screen->findChild<QWidget *>(QLatin1String(name));
+    Q_ASSERT_X(w, "FormConventions", name);
+    return w;
+}
+
+void FormConventions::watch(QWidget *w) {
+    w->removeEventFilter(this);
+    w->installEventFilter(this);
+    if (auto *c = qobject_cast<QComboBox *>(w); c && c->lineEdit()) {
+        c->lineEdit()->removeEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+    }
+}
+
+QWidget *FormConventions::controlOf(QObject *watched) const {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget()))
+        return w->parentWidget(); // the edit part of a list
+    return w;
+}
+
+void FormConventions::placeFrame(QWidget *w) {
+    if (QFrame *frame = m_frames.value(w)) {
+        frame->setGeometry(w->geometry().adjusted(-4, -4, 4, 4));
+        frame->stackUnder(w);
+    }
+}
+
+void FormConventions::highlight(std::initializer_list<const char *> fields) {
+    for (const char *name : fields) {
+        QWidget *w = field(name);
+        auto *frame = new QFrame(w->parentWidget());
+        const QString bare = QString::fromLatin1(name).mid(3); // without its txt prefix
+        frame->setObjectName(QStringLiteral("eff") + bare);
+        frame->setStyleSheet(QStringLiteral(
+            "QFrame { background-color: #ffeb3b; border: 2px solid qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+            " stop:0 #ffd600, stop:1 #ffffff); border-radius: 3px; }"));
+        frame->hide();
+        m_frames.insert(w, frame);
+        placeFrame(w);
+        watch(w);
+    }
+}
+
+void FormConventions::enterChain(std::initializer_list<const char *> chain) {
+    QWidget *previous = nullptr;
+    for (const char *name : chain) {
+        QWidget *w = field(name);
+        if (previous)
+            m_next.insert(previous, w);
+        watch(w);
+        previous = w;
+    }
+}
+
+void FormConventions::filter(std::initializer_list<const char *> fields, KeyFilter filter) {
+    for (const char *name : fields) {
+        QWidget *w = field(name);
+        m_filters.insert(w, filter);
+        watch(w);
+    }
+}
+
+void FormConventions::transform(std::initializer_list<const char *> fields, Transform transform) {
+    for (const char *name : fields) {
+        QLineEdit *edit = lineEditOf(field(name));
+        Q_ASSERT(edit);
+        connect(edit, &QLineEdit::textEdited, this, [edit, transform](const QString &text) {
+            const QString changed = transformed(text, transform);
+            if (changed == text)
+                return;
+            const int cursor = edit->cursorPosition();
+            const int lost = int(text.size() - changed.size());
+            edit->setText(changed);
+            edit->setCursorPosition(qBound(0, cursor - lost, int(changed.size())));
+        });
+    }
+}
+
+void FormConventions::dateField(const char *name, const QString &pickerMemo) {
+    QWidget *w = field(name);
+    if (QLineEdit *edit = lineEditOf(w))
+        edit->setReadOnly(true);
+    m_dateMemos.insert(w, pickerMemo);
+    watch(w);
+}
+
+void FormConventions::onLeave(const char *name, std::function<void()> action) {
+    QWidget *w = field(name);
+    m_leave.insert(w, std::move(action));
+    watch(w);
+}
+
+void FormConventions::hints(std::initializer_list<Hint> hints) {
+    for (const Hint &h : hints) {
+        QWidget *w = field(h.control);
+        m_hints.insert(w, QString::fromUtf8(h.text));
+        w->installEventFilter(this);
+    }
+    // Every container of the screen counts as background.
+    watchBackground(m_screen);
+    for (QWidget *child : m_screen->findChildren<QWidget *>())
+        if (qobject_cast<QFrame *>(child) || child->metaObject() == &QWidget::staticMetaObject)
+            if (!m_hints.contains(child) && !lineEditOf(child) && !m_frames.key(qobject_cast<QFrame *>(child)))
+                watchBackground(child);
+}
+
+void FormConventions::watchBackground(QWidget *w) {
+    w->setMouseTracking(true);
+    w->removeEventFilter(this);
+    w->installEventFilter(this);
+}
+
+QString FormConventions::transformed(const QString &text, Transform transform) {
+    switch (transform) {
+    case Transform::TrimUpper:
+        return Text::trimmed(text).toUpper();
+    case Transform::Upper:
+        return text.toUpper();
+    case Transform::Trim:
+        return Text::trimmed(text);
+    case Transform::None:
+        break;
+    }
+    return text;
+}
+
+bool FormConventions::keyAccepted(int key, const QString &text, KeyFilter filter) {
+    if (filter == KeyFilter::None)
+        return true;
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right)
+        return true;
+    if (text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
+        return true;
+    return filter == KeyFilter::Amount && text == QLatin1String(",");
+}
+
+bool FormConventions::handleKey(QWidget *w, QKeyEvent *event) {
+    const int key = event->key();
+    if (isModifierOnly(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    if (m_dateMemos.contains(w)) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            if (QLineEdit *edit = lineEditOf(w))
+                edit->clear();
+        } else {
+            openDatePicker(m_screen, m_dateMemos.value(w));
+        }
+        return true;
+    }
+    if (isEnter(key)) {
+        if (QWidget *next = m_next.value(w))
+            next->setFocus(Qt::OtherFocusReason);
+        return true; // Enter never presses a button
+    }
+    const KeyFilter f = m_filters.value(w, KeyFilter::None);
+    if (f != KeyFilter::None && (event->modifiers() & Qt::ControlModifier))
+        return false; // copy, paste and the like are not keys typed
+    return !keyAccepted(key, event->text(), f);
+}
+
+bool FormConventions::eventFilter(QObject *watched, QEvent *event) {
+    QWidget *w = controlOf(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (m_next.contains(w) || m_filters.contains(w) || m_dateMemos.contains(w) || m_frames.contains(w))
+            return handleKey(w, static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::FocusIn:
+        if (watched == w) {
+            if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->isEditable()) {
+                const QString text = combo->currentText();
+                if (combo->currentIndex() != -1) {
+                    const QSignalBlocker block(combo);
+                    combo->setCurrentIndex(-1);
+                    combo->setEditText(text);
+                }
+            }
+            if (QFrame *frame = m_frames.value(w)) {
+                placeFrame(w);
+                frame->show();
+            }
+        }
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched != w || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break; // another window or a list's popup: the field is not left
+        if (QFrame *frame = m_frames.value(w))
+            frame->hide();
+        if (auto it = m_leave.find(w); it != m_leave.end())
+            it.value()();
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == w)
+            placeFrame(w);
+        break;
+    case QEvent::Enter:
+        if (m_status && m_hints.contains(w))
+            m_status->setText(m_hints.value(w));
+        break;
+    case QEvent::MouseMove:
+        if (m_status) {
+            const auto *me = static_cast<QMouseEvent *>(event);
+            QWidget *under = w->childAt(me->position().toPoint());
+            if (m_hints.contains(w))
+                under = w;
+            while (under && under != w && !m_hints.contains(under))
+                under = under->parentWidget();
+            m_status->setText(under && m_hints.contains(under) ? m_hints.value(under) : QString());
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The conventions every editing screen follows, installed from declarative
+// tables: highlight frames, Enter chains, key filters, typing transforms,
+// date fields that open the picker, leave-time normalisation and
+// status-line hints.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class FormConventions : public QObject {
+    Q_OBJECT
+public:
+    enum class KeyFilter { None, Digits, Amount };
+    enum class Transform { None, TrimUpper, Upper, Trim };
+    struct Hint {
+        const char *control;
+        const char *text;
+    };
+
+    // `statusLine` is the screen's panInfo (may be null for dialogs).
+    FormConventions(QWidget *screen, QLabel *statusLine = nullptr);
+
+    // A yellow frame eff<Name> behind each field, shown while it has the focus.
+    void highlight(std::initializer_list<const char *> fields);
+    // Enter in each field moves the focus to the next name: {a, b, c, a} is a ring.
+    void enterChain(std::initializer_list<const char *> chain);
+    void filter(std::initializer_list<const char *> fields, KeyFilter filter);
+    // Run after every character typed.
+    void transform(std::initializer_list<const char *> fields, Transform transform);
+    // Read-only: Backspace and Delete empty it, any other key opens the date
+    // picker with `pickerMemo` as its lblMemory.
+    void dateField(const char *field, const QString &pickerMemo);
+    // Runs when the field loses the focus, after its frame is hidden.
+    void onLeave(const char *field, std::function<void()> action);
+    // Mouse over a control shows its hint; over the panel's background or a
+    // frame of a section the status line is emptied.
+    void hints(std::initializer_list<Hint> hints);
+
+    static QString transformed(const QString &text, Transform transform);
+    static bool keyAccepted(int key, const QString &text, KeyFilter filter);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *field(const char *name) const;
+    void watch(QWidget *w);
+    void watchBackground(QWidget *w);
+    bool handleKey(QWidget *w, QKeyEvent *event);
+    QWidget *controlOf(QObject *watched) const;
+    void placeFrame(QWidget *w);
+
+    QWidget *m_screen;
+    QPointer<QLabel> m_status;
+    QHash<QWidget *, QFrame *> m_frames;
+    QHash<QWidget *, QWidget *> m_next;
+    QHash<QWidget *, KeyFilter> m_filters;
+    QHash<QWidget *, QString> m_dateMemos;
+    QHash<QWidget *, std::function<void()>> m_leave;
+    QHash<QWidget *, QString> m_hints;
+};
+
+// The date picker, opened by the date fields (implemented with the dialog).
+void openDatePicker(QWidget *owner, const QString &memo);

@@ -1,0 +1,90 @@
+#include "screens.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+
+namespace Formats {
+void apply() {
+    static bool applied = false;
+    if (applied)
+        return;
+    applied = true;
+    QLocale italian(QLocale::Italian, QLocale::Italy);
+    italian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    QLocale::setDefault(italian);
+}
+}
+
+WorkingScreen::WorkingScreen(const QString &objectName, const QString &caption)
+    : QWidget(nullptr), m_panel(new QWidget(this)) {
+    Formats::apply();
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    m_panel->setObjectName(QStringLiteral("panel"));
+    m_panel->setFixedSize(PanelWidth, PanelHeight);
+    m_panel->setMouseTracking(true);
+    setMinimumSize(PanelWidth, PanelHeight);
+    resize(PanelWidth, PanelHeight);
+    setWindowState(Qt::WindowMaximized);
+    ScreenRegistry::add(this);
+}
+
+void WorkingScreen::switchTo(QWidget *target) {
+    if (target) {
+        target->setWindowState(target->windowState() | Qt::WindowMaximized);
+        target->show();
+        target->raise();
+        target->activateWindow();
+    }
+    hide();
+}
+
+void WorkingScreen::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_panel->move(qMax(0, (width() - PanelWidth) / 2), qMax(0, (height() - PanelHeight) / 2));
+}
+
+DialogScreen::DialogScreen(QWidget *owner, const QString &objectName, const QString &caption, QSize size,
+                           Placement placement)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_placement(placement) {
+    Formats::apply();
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFixedSize(size);
+    setModal(true);
+}
+
+void DialogScreen::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    QRect area;
+    if (m_placement == OwnerCentre && parentWidget())
+        area = parentWidget()->window()->frameGeometry();
+    else if (QScreen *s = QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+QLabel *handOverField(QWidget *parent, const QString &name, const QString &text) {
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setVisible(false);
+    label->setAttribute(Qt::WA_DontShowOnScreen, true);
+    return label;
+}
+
+namespace ScreenRegistry {
+namespace {
+QHash<QString, QPointer<QWidget>> &screens() {
+    static QHash<QString, QPointer<QWidget>> all;
+    return all;
+}
+}
+void add(QWidget *screen) { screens().insert(screen->objectName(), screen); }
+QWidget *find(const QString &objectName) { return screens().value(objectName); }
+}

@@ -1,0 +1,283 @@
+#include "support/testsupport.h"
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "shell/calendario.h"
+#include "shell/formconventions.h"
+#include "shell/picturebutton.h"
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// A small card: three fields in a ring, a digits field, an amount field with
+// a leave-time rule, an upper-case list, a date field and a hinted button.
+class SampleCard : public WorkingScreen {
+public:
+    SampleCard() : WorkingScreen(QStringLiteral("frmLavoro"), QStringLiteral(" Prova")) {
+        auto edit = [this](const char *name, int y) {
+            auto *e = new QLineEdit(panel());
+            e->setObjectName(QLatin1String(name));
+            e->setGeometry(20, y, 200, 24);
+            return e;
+        };
+        edit("txtUno", 20);
+        edit("txtDue", 60);
+        edit("txtTre", 100);
+        edit("txtTotale", 140);
+        edit("txtData", 180);
+        auto *prov = new QComboBox(panel());
+        prov->setObjectName(QStringLiteral("txtProv"));
+        prov->setEditable(true);
+        prov->addItems({QStringLiteral("FC"), QStringLiteral("RA")});
+        prov->setGeometry(20, 220, 80, 24);
+        status = new QLabel(panel());
+        status->setObjectName(QStringLiteral("panInfo"));
+        status->setGeometry(0, 660, 995, 32);
+        button = new PictureButton(QStringLiteral("cmdSalva"), QString(), QString(), panel());
+        button->setGeometry(300, 20, 40, 40);
+
+        conventions = new FormConventions(this, status);
+        conventions->highlight({"txtUno", "txtDue", "txtTre", "txtTotale", "txtProv"});
+        conventions->enterChain({"txtUno", "txtDue", "txtTre", "txtUno"});
+        conventions->filter({"txtDue"}, FormConventions::KeyFilter::Digits);
+        conventions->filter({"txtTotale"}, FormConventions::KeyFilter::Amount);
+        conventions->transform({"txtProv", "txtTre"}, FormConventions::Transform::TrimUpper);
+        conventions->dateField("txtData", QStringLiteral("lavoro_data"));
+        conventions->onLeave("txtTotale", [this] { ++leaves; });
+        conventions->hints({{"cmdSalva", "Salva la scheda."}});
+    }
+    QLineEdit *field(const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); }
+    FormConventions *conventions;
+    QLabel *status;
+    PictureButton *button;
+    int leaves = 0;
+};
+}
+
+class TestFormConventions : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        card = new SampleCard;
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QApplication::setActiveWindow(card);
+    }
+    void cleanup() { delete card; }
+
+    void enterWalksTheRingAndFramesFollowTheFocus() {
+        QLineEdit *uno = card->field("txtUno");
+        uno->setFocus();
+        QVERIFY(card->findChild<QFrame *>(QStringLiteral("effUno"))->isVisible());
+        QTest::keyClick(uno, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), card->field("txtDue"));
+        QVERIFY(!card->findChild<QFrame *>(QStringLiteral("effUno"))->isVisible());
+        QVERIFY(card->findChild<QFrame *>(QStringLiteral("effDue"))->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), uno); // last leads back to the first
+        QCOMPARE(card->findChild<QFrame *>(QStringLiteral("effUno"))->geometry(),
+                 uno->geometry().adjusted(-4, -4, 4, 4));
+    }
+
+    void keyFilters_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("digits drop letters") << "txtDue" << "1a2,b3" << "123";
+        QTest::newRow("amount keeps comma") << "txtTotale" << "12,5x.0" << "12,50";
+        QTest::newRow("trim upper") << "txtTre" << " ab c" << "ABC"; // trimmed after every key
+    }
+    void keyFilters() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QLineEdit *e = card->field(field.toLatin1().constData());
+        e->setFocus();
+        QTest::keyClicks(e, typed);
+        QCOMPARE(e->text(), result);
+    }
+
+    void discardedKeyDoesNotMoveTheCaret() {
+        QLineEdit *e = card->field("txtDue");
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("123"));
+        QTest::keyClick(e, Qt::Key_Left);
+        QTest::keyClick(e, Qt::Key_Home); // not one of the accepted keys
+        QTest::keyClick(e, Qt::Key_X);
+        QCOMPARE(e->cursorPosition(), 2);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), QStringLiteral("13"));
+    }
+
+    void listSelectionIsResetOnFocusAndTextKept() {
+        auto *prov = card->findChild<QComboBox *>(QStringLiteral("txtProv"));
+        prov->setCurrentIndex(1);
+        card->field("txtUno")->setFocus();
+        prov->setFocus();
+        QCOMPARE(prov->currentIndex(), -1);
+        QCOMPARE(prov->currentText(), QStringLiteral("RA"));
+        QTest::keyClicks(prov, QStringLiteral("x"));
+        QCOMPARE(prov->currentText(), QStringLiteral("RAX"));
+    }
+
+    void leaveRunsOnlyWhenTheFieldIsLeft() {
+        QLineEdit *tot = card->field("txtTotale");
+        tot->setFocus();
+        QTest::mouseClick(card->button, Qt::LeftButton); // a picture button takes no focus
+        QCOMPARE(QApplication::focusWidget(), tot);
+        QCOMPARE(card->leaves, 0);
+        card->field("txtUno")->setFocus();
+        QCOMPARE(card->leaves, 1);
+        QVERIFY(!card->findChild<QFrame *>(QStringLiteral("effTotale"))->isVisible());
+    }
+
+    void dateFieldEmptiesOrOpensThePicker() {
+        QLineEdit *data = card->field("txtData");
+        data->setText(QStringLiteral("01/01/2010"));
+        data->setFocus();
+        QTest::keyClick(data, Qt::Key_Backspace);
+        QCOMPARE(data->text(), QString());
+        data->setText(QStringLiteral("01/01/2010"));
+
+        // Any other key opens the picker, on today, whatever the field holds.
+        QString memo;
+        QDate shown;
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<TfrmCalendario *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            memo = picker->lblMemory->text();
+            shown = picker->calAppuntamenti->selectedDate();
+            picker->calAppuntamenti->setSelectedDate(QDate(2026, 3, 2));
+            QTest::mouseClick(picker->btnAnnulla, Qt::LeftButton);
+        });
+        QTest::keyClick(data, Qt::Key_A);
+        QCOMPARE(memo, QStringLiteral("lavoro_data"));
+        QCOMPARE(shown, QDate(2026, 3, 14));
+        QCOMPARE(data->text(), QStringLiteral("01/01/2010")); // cancelled
+
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<TfrmCalendario *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            picker->calAppuntamenti->setSelectedDate(QDate(2026, 3, 2));
+            QTest::mouseClick(picker->btnImportaData, Qt::LeftButton);
+        });
+        QTest::keyClick(data, Qt::Key_Return);
+        QCOMPARE(data->text(), QStringLiteral("02/03/2026"));
+    }
+
+    void pickerMemoIsExact() {
+        TfrmCalendario picker(card);
+        picker.lblMemory->setText(QStringLiteral("lavoro_data "));
+        card->field("txtData")->setText(QStringLiteral("x"));
+        QTest::mouseClick(picker.btnImportaData, Qt::LeftButton);
+        QCOMPARE(card->field("txtData")->text(), QStringLiteral("x"));
+        picker.lblMemory->setText(QStringLiteral("lavoro_data"));
+        QTest::mouseClick(picker.btnImportaData, Qt::LeftButton);
+        QCOMPARE(card->field("txtData")->text(), QStringLiteral("14/03/2026"));
+    }
+
+    void hintsShowAndEmptyOverTheBackground() {
+        QTest::mouseMove(card->button, QPoint(5, 5));
+        QCOMPARE(card->status->text(), QStringLiteral("Salva la scheda."));
+        QTest::mouseMove(card->panel(), QPoint(600, 400));
+        QCOMPARE(card->status->text(), QString());
+    }
+
+private:
+    ProgramFolderFixture folder;
+    SampleCard *card = nullptr;
+};
+
+class TestMessages : public QObject {
+    Q_OBJECT
+private slots:
+    void fullStopRule_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Stampante non trovata" << "Stampante non trovata.";
+        QTest::newRow("digit") << "Errore 42" << "Errore 42.";
+        QTest::newRow("colon") << "Errore:" << "Errore:.";
+        QTest::newRow("question") << "Perché?" << "Perché?.";
+        QTest::newRow("full stop") << "Fine." << "Fine.";
+        QTest::newRow("exclamation") << "Fine!" << "Fine!";
+        QTest::newRow("comma") << "Fine," << "Fine,";
+        QTest::newRow("blank") << "Fine " << "Fine ";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fullStopRule() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        Messages::Recorder recorder;
+        Messages::guarded(nullptr, [&] { throw Failure(text); });
+        QCOMPARE(recorder.shown.size(), 1);
+        QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Plain));
+        QCOMPARE(recorder.last().text, shown);
+    }
+
+    void confirmationGoesAheadUnlessNo() {
+        Messages::Recorder recorder;
+        QVERIFY(Messages::confirm(nullptr, QStringLiteral("?")));
+        recorder.confirmAnswer = false;
+        QVERIFY(!Messages::confirm(nullptr, QStringLiteral("?")));
+    }
+
+    // The real boxes: icon and buttons of each kind, and Cancel or closing
+    // the box acting as the answer that goes ahead.
+    void realBoxes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("warning") << int(Messages::Kind::Warning) << int(QMessageBox::Warning)
+                                 << int(QMessageBox::Ok | QMessageBox::Cancel);
+        QTest::newRow("error") << int(Messages::Kind::Error) << int(QMessageBox::Critical)
+                               << int(QMessageBox::Ok | QMessageBox::Cancel);
+        QTest::newRow("information") << int(Messages::Kind::Information) << int(QMessageBox::Information)
+                                     << int(QMessageBox::Ok | QMessageBox::Cancel);
+        QTest::newRow("confirmation") << int(Messages::Kind::Confirmation) << int(QMessageBox::Question)
+                                      << int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("plain") << int(Messages::Kind::Plain) << int(QMessageBox::NoIcon) << int(QMessageBox::Ok);
+    }
+    void realBoxes() {
+        QFETCH(int, kind);
+        QFETCH(int, icon);
+        QFETCH(int, buttons);
+        int seenIcon = -1, seenButtons = -1;
+        QString seenText;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenIcon = box->icon();
+            seenButtons = int(box->standardButtons());
+            seenText = box->text();
+            box->reject(); // closed without choosing
+        });
+        const QString text = QStringLiteral("Prima.\n\r\n\rDopo.");
+        bool goesAhead = true;
+        switch (Messages::Kind(kind)) {
+        case Messages::Kind::Warning: Messages::warning(nullptr, text); break;
+        case Messages::Kind::Error: Messages::error(nullptr, text); break;
+        case Messages::Kind::Information: Messages::information(nullptr, text); break;
+        case Messages::Kind::Confirmation: goesAhead = Messages::confirm(nullptr, text); break;
+        case Messages::Kind::Plain: Messages::plain(nullptr, text); break;
+        }
+        QCOMPARE(seenIcon, icon);
+        QCOMPARE(seenButtons, buttons);
+        QCOMPARE(seenText, QStringLiteral("Prima.\n\nDopo."));
+        QVERIFY(goesAhead);
+    }
+};
+
+ORDIVO_TEST(TestFormConventions)
+ORDIVO_TEST(TestMessages)
+#include "tst_formconventions.moc"
