@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "platform/messages.h"
-#include "shell/calendario.h"
+#include "shell/frmcalendario.h"
 #include "shell/formconventions.h"
 #include "shell/picturebutton.h"
 #include "shell/screens.h"

@@ -1,4 +1,4 @@
-#include "calendario.h"
+#include "frmcalendario.h"
 
 #include "formconventions.h"
 #include "recordbinding.h"

@@ -1,0 +1,1 @@
+// The screens of the storage layer are declared in their own frm* files.
