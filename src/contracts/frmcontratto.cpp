@@ -1,14 +1,240 @@
 #include "frmcontratto.h"
 
+#include "shell/amount.h"
+#include "shell/formconventions.h"
+#include "shell/picturebutton.h"
+#include "shell/recordbinding.h"
+#include "shell/style.h"
+#include "storage/layouts.h"
+#include "storage/settings.h"
+
+#include "platform/dates.h"
+#include "platform/programfolder.h"
+#include "platform/shellopen.h"
+#include "platform/text.h"
+
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 TfrmContratto *frmContratto = nullptr;
 
+namespace {
+
+const QString kArchive = QStringLiteral("Contratti.pro");
+
+// Record fields 14-30, 32 and 34-42: what a blank contract empties.
+const char *const kBlanked[] = {
+    "txtCliente", "txtComuneCli", "txtProvCli", "txtCapCli", "txtPartitaIvaCli", "txtCodFiscCli",
+    "txtViaCli", "txtTelCli", "txtQualitaCli", "txtTipoImpianto", "txtMarca", "txtMatricola",
+    "txtAlimentazione", "txtAnnoCostruz", "txtCaratteristiche", "txtUbicazione", "txtDurata",
+    "txtPeriodicita", "txtPagamento", "txtOpInc01", "txtOpInc02", "txtOpInc03", "txtOpInc04",
+    "txtOpEsc01", "txtOpEsc02", "txtOpEsc03", "txtOpEsc04", "lblFile01", "lblFile02", "lblFile03",
+    "lblDesc01", "lblDesc02", "lblDesc03", "lblPosizione"};
+
+} // namespace
+
 TfrmContratto::TfrmContratto()
     : WorkingScreen(QStringLiteral("frmContratto"),
-                    QStringLiteral(" Ordivo - Gestione contratti di manutenzione programmata")) {}
+                    QStringLiteral(" Ordivo - Gestione contratti di manutenzione programmata")),
+      m_records(this, Layouts::contratto(), [] { return ProgramFolder::file(kArchive); }) {
+    buildLayout();
+    installConventions();
+    connectActions();
+}
+
+QWidget *TfrmContratto::control(const char *name) const { return findChild<QWidget *>(QLatin1String(name)); }
+
+QString TfrmContratto::text(const char *name) const { return Text::trimmed(RecordBinding::value(control(name))); }
+
+void TfrmContratto::setText(const char *name, const QString &value) { RecordBinding::setValue(control(name), value); }
+
+void TfrmContratto::installConventions() {
+    using KF = FormConventions::KeyFilter;
+    using TF = FormConventions::Transform;
+    m_conventions = new FormConventions(this, panInfo);
+    m_conventions->highlight({"txtDitta", "txtPartitaIva", "txtCodFisc", "txtSede", "txtProvRes", "txtCapRes",
+                              "txtVia", "txtTelUff", "txtTelCel", "txtFax", "txtNumContratto", "txtData",
+                              "txtLuogo", "txtCliente", "txtComuneCli", "txtProvCli", "txtCapCli",
+                              "txtPartitaIvaCli", "txtCodFiscCli", "txtViaCli", "txtTelCli", "txtQualitaCli",
+                              "txtTipoImpianto", "txtMarca", "txtMatricola", "txtAlimentazione",
+                              "txtAnnoCostruz", "txtCaratteristiche", "txtUbicazione", "txtDurata", "txtTotale",
+                              "txtPeriodicita", "txtImpCanone", "txtPagamento", "txtOpInc01", "txtOpInc02",
+                              "txtOpInc03", "txtOpInc04", "txtOpEsc01", "txtOpEsc02", "txtOpEsc03",
+                              "txtOpEsc04"});
+    // The chain has a gap at the date, which cannot be typed into.
+    m_conventions->enterChain({"txtDitta", "txtPartitaIva", "txtCodFisc", "txtSede", "txtProvRes", "txtCapRes",
+                               "txtVia", "txtTelUff", "txtTelCel", "txtFax", "txtNumContratto", "txtData"});
+    m_conventions->enterChain({"txtLuogo", "txtCliente", "txtComuneCli", "txtProvCli", "txtCapCli",
+                               "txtPartitaIvaCli", "txtCodFiscCli", "txtViaCli", "txtTelCli", "txtQualitaCli",
+                               "txtTipoImpianto", "txtMarca", "txtMatricola", "txtAlimentazione",
+                               "txtAnnoCostruz", "txtCaratteristiche", "txtUbicazione", "txtDurata",
+                               "txtTotale", "txtPeriodicita", "txtImpCanone", "txtPagamento", "txtOpInc01",
+                               "txtOpInc02", "txtOpInc03", "txtOpInc04", "txtOpEsc01", "txtOpEsc02",
+                               "txtOpEsc03", "txtOpEsc04", "txtDitta"});
+    m_conventions->dateField("txtData", QStringLiteral("contratto_data"));
+    m_conventions->filter({"txtPartitaIva", "txtPartitaIvaCli"}, KF::Digits);
+    m_conventions->filter({"txtTotale", "txtImpCanone"}, KF::Amount);
+    m_conventions->transform({"txtCodFisc", "txtCodFiscCli", "txtProvRes", "txtProvCli"}, TF::TrimUpper);
+    for (QLineEdit *amount : {txtTotale, txtImpCanone})
+        m_conventions->onLeave(amount == txtTotale ? "txtTotale" : "txtImpCanone",
+                               [amount] { amount->setText(Amount::normalised(amount->text())); });
+    m_conventions->hints({
+        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di un nuovo contratto duplicando i dati correnti."},
+        {"cmdSalva", "Salva o aggiorna il contratto corrente."},
+        {"cmdTrova", "Trova un contratto in archivio."},
+        {"cmdImporta", "Importa i dati del Cliente e dell'impianto dall'archivio anagrafico."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa del contratto corrente."},
+        {"cmdStampa", "Stampa il contratto corrente."},
+        {"cmdPDF", "Visualizza le clausole da stampare a tergo del contratto."},
+        {"cmdAllega", "Allega file al contratto corrente."},
+        {"cmdPrimo", "Visualizza il primo contratto in archivio."},
+        {"cmdIndietro", "Visualizza il contratto precedente in archivio."},
+        {"cmdAvanti", "Visualizza il contratto successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo contratto in archivio."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei contratti."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida in linea sensibile al contesto."},
+        {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
+        {"cmdLogo", "Carica il logo della Ditta manutentrice."},
+        {"btnData", "Inserisci la data corrente."},
+        {"btnPartitaIva", "Controlla il numero di partita IVA."},
+        {"btnPartitaIvaCli", "Controlla il numero di partita IVA."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnCodFiscCli", "Controlla il codice fiscale."},
+    });
+}
+
+void TfrmContratto::connectActions() {
+    connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmContratto::cmdNuovoClick);
+    connect(cmdDuplica, &QAbstractButton::clicked, this, &TfrmContratto::cmdDuplicaClick);
+    connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmContratto::cmdSalvaClick);
+    connect(cmdPrimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::First); });
+    connect(cmdIndietro, &QAbstractButton::clicked, this, [this] { browse(NavButton::Previous); });
+    connect(cmdAvanti, &QAbstractButton::clicked, this, [this] { browse(NavButton::Next); });
+    connect(cmdUltimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::Last); });
+    connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(btnData, &QAbstractButton::clicked, this, [this] { txtData->setText(Dates::today()); });
+    connect(cmdPDF, &QAbstractButton::clicked, this,
+            [] { TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"'); });
+    connect(btnCodFisc, &QAbstractButton::clicked, this, [this] { checkIdentifier("txtCodFisc"); });
+    connect(btnCodFiscCli, &QAbstractButton::clicked, this, [this] { checkIdentifier("txtCodFiscCli"); });
+}
+
+void TfrmContratto::checkIdentifier(const char *) {}
+
+void TfrmContratto::blankContract() {
+    txtData->setText(Dates::today());
+    for (const char *name : kBlanked)
+        setText(name, QString());
+    txtTotale->setText(QStringLiteral("0,00"));
+    txtImpCanone->setText(QStringLiteral("0,00"));
+}
+
+void TfrmContratto::readFirmData() {
+    const IniFile ini = Settings::file();
+    for (const Settings::FirmKey &k : Settings::firmKeys())
+        setText(k.control, ini.read(Settings::firmSection, QLatin1String(k.key)));
+}
+
+void TfrmContratto::writeFirmData() {
+    const IniFile ini = Settings::file();
+    for (const Settings::FirmKey &k : Settings::firmKeys())
+        ini.write(Settings::firmSection, QLatin1String(k.key), text(k.control));
+}
+
+void TfrmContratto::showEvent(QShowEvent *event) {
+    WorkingScreen::showEvent(event);
+    if (event->spontaneous())
+        return; // the window manager restoring the window is not a new visit
+    readFirmData();
+    txtNumContratto->clear();
+    blankContract();
+    panInfo->setText(QStringLiteral("Pronto per stampare una nuova tessera..."));
+}
 
 void TfrmContratto::closeEvent(QCloseEvent *event) {
-    event->ignore();
+    event->ignore(); // the card is hidden, never destroyed
+    // A settings file that cannot be written is reported; the user still gets
+    // back to the menu rather than being held on the card.
+    Messages::guarded(this, [this] { writeFirmData(); });
     switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+}
+
+void TfrmContratto::cmdNuovoClick() {
+    const QString start = Text::trimmed(Settings::file().read(Settings::contractNumbering, Settings::startKey));
+    lblInizio->setText(start.isEmpty() ? QStringLiteral("1") : start);
+    int count = 0;
+    try {
+        count = m_records.archive().count();
+    } catch (const ArchiveError &e) {
+        Messages::error(this, e.text());
+        return;
+    }
+    blankContract();
+    try {
+        txtNumContratto->setText(Settings::newRecordNumber(lblInizio->text(), count));
+    } catch (const Failure &) {
+        Messages::error(this, ArchiveError::message());
+        return;
+    }
+    txtData->setText(Dates::today());
+    txtCliente->setFocus();
+}
+
+void TfrmContratto::cmdSalvaClick() {
+    struct Check {
+        QLineEdit *field;
+        bool (*fails)(const QString &);
+        const char *warning;
+    };
+    const Check checks[] = {
+        {txtDitta, [](const QString &t) { return t.isEmpty(); },
+         "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta manutentrice."},
+        {txtCliente, [](const QString &t) { return t.isEmpty(); },
+         "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale dell'Utente."},
+        {txtNumContratto, [](const QString &t) { return t.isEmpty(); },
+         "Attenzione: per salvare la scheda è necessario indicare il numero progressivo del contratto."},
+        {txtData, [](const QString &t) { return t.isEmpty(); },
+         "Attenzione: per salvare la scheda è necessario indicare la data di stipula del contratto."},
+        {txtData, [](const QString &t) { return !Dates::isDate(t); },
+         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una "
+         "data valida nel formato gg/mm/anno."},
+    };
+    for (const Check &c : checks) {
+        if (c.fails(Text::trimmed(c.field->text()))) {
+            Messages::warning(this, QString::fromUtf8(c.warning));
+            c.field->setFocus();
+            return;
+        }
+    }
+    m_records.save(Messages::Kind::Warning);
+}
+
+void TfrmContratto::cmdDuplicaClick() {
+    if (Text::trimmed(lblPosizione->text()).isEmpty()) {
+        Messages::warning(this, QStringLiteral(
+            "Attenzione: questa funzione serve a duplicare un contratto che è già stato salvato in archivio.\n\r\n\r"
+            "Visualizzare il contratto da duplicare e fare clic sul pulsante Duplica."));
+        return;
+    }
+    lblPosizione->clear();
+    try {
+        m_records.archive().touch();
+    } catch (const ArchiveError &e) {
+        Messages::error(this, e.text());
+        return;
+    }
+    txtNumContratto->clear();
+    txtData->setText(Dates::today());
+    txtCliente->setFocus();
+    Messages::information(this, QStringLiteral(
+        "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+        "Al termine premere Salva per inserire in archivio il nuovo contratto."));
+}
+
+void TfrmContratto::browse(NavButton button) {
+    m_records.browse(button, button == NavButton::First ? Messages::Kind::Warning : Messages::Kind::Error);
 }

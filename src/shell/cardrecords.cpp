@@ -1,0 +1,82 @@
+#include "cardrecords.h"
+
+#include "recordbinding.h"
+
+#include "platform/text.h"
+
+#include <QLabel>
+#include <memory>
+
+const QString CardRecords::savedMessage =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString CardRecords::insertedMessage = QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.");
+
+CardRecords::CardRecords(QWidget *card, const RecordLayout &layout, std::function<QString()> archivePath)
+    : m_card(card), m_layout(layout), m_path(std::move(archivePath)) {}
+
+QLabel *CardRecords::positionLabel() const {
+    auto *label = m_card->findChild<QLabel *>(QStringLiteral("lblPosizione"));
+    Q_ASSERT(label);
+    return label;
+}
+
+void CardRecords::report(QWidget *parent, Messages::Kind kind, const QString &text) {
+    switch (kind) {
+    case Messages::Kind::Warning:
+        Messages::warning(parent, text);
+        break;
+    case Messages::Kind::Error:
+        Messages::error(parent, text);
+        break;
+    case Messages::Kind::Information:
+        Messages::information(parent, text);
+        break;
+    default:
+        Messages::plain(parent, text);
+        break;
+    }
+}
+
+int CardRecords::position() const { return Text::trimmed(positionLabel()->text()).toInt(); }
+
+void CardRecords::load(const QStringList &values, int position) {
+    RecordBinding::write(m_card, m_layout, values);
+    positionLabel()->setText(QString::number(position));
+}
+
+void CardRecords::browse(NavButton button, Messages::Kind failureKind) {
+    try {
+        const ArchiveFile file = archive();
+        std::unique_ptr<ArchiveVisit> visit; // opened only when the rule needs the count
+        const NavOutcome outcome = navigate(button, positionLabel()->text(), [&] {
+            visit = std::make_unique<ArchiveVisit>(file.path(), m_layout.recordSize(), ArchiveVisit::Reading);
+            return visit->count();
+        });
+        QStringList values;
+        if (outcome.kind == NavOutcome::Read)
+            values = m_layout.decode(visit->read(outcome.position).constData());
+        if (visit)
+            visit->close();
+        if (outcome.clearPosition)
+            positionLabel()->clear();
+        if (outcome.kind == NavOutcome::EmptyArchive)
+            Messages::information(m_card, Navigation::emptyArchiveMessage);
+        else if (outcome.kind == NavOutcome::Read)
+            load(values, outcome.position);
+    } catch (const ArchiveError &e) {
+        report(m_card, failureKind, e.text());
+    }
+}
+
+bool CardRecords::save(Messages::Kind failureKind) {
+    try {
+        const int current = position();
+        const int written = archive().save(current, RecordBinding::read(m_card, m_layout));
+        positionLabel()->setText(QString::number(written));
+        Messages::information(m_card, current > 0 ? savedMessage : insertedMessage);
+        return true;
+    } catch (const ArchiveError &e) {
+        report(m_card, failureKind, e.text());
+        return false;
+    }
+}

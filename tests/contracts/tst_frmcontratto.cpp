@@ -1,0 +1,372 @@
+#include "support/testsupport.h"
+
+#include "contracts/frmcontratto.h"
+#include "platform/messages.h"
+#include "platform/shellopen.h"
+#include "shell/frmcalendario.h"
+#include "shell/picturebutton.h"
+#include "storage/archivefile.h"
+#include "storage/layouts.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString kFirmFull = QStringLiteral(
+    "[Ditta Manutentrice]\r\nDenominazione=Termoservice S.r.l.\r\nPartita Iva=12345670157\r\n"
+    "Sede Legale=Forl\xEC\r\nProvincia=FC\r\nLuogo Stipula=Cesena\r\n");
+
+QStringList contract(const QString &number, const QString &customer) {
+    const RecordLayout &l = Layouts::contratto();
+    QStringList values(l.fieldCount());
+    values[0] = number;
+    values[1] = QStringLiteral("01/02/2025");
+    values[l.indexOf(QStringLiteral("Ditta"))] = QStringLiteral("Ditta");
+    values[l.indexOf(QStringLiteral("Cliente"))] = customer;
+    values[l.indexOf(QStringLiteral("Totale"))] = QStringLiteral("10,00");
+    values[l.indexOf(QStringLiteral("File01"))] = QStringLiteral("firmato %1.pdf").arg(number);
+    return values;
+}
+
+QByteArray field(const QByteArray &record, int offset, int n) {
+    const int length = quint8(record[offset]);
+    return record.mid(offset + 1, qMin(length, n));
+}
+}
+
+class TestFrmContratto : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder = std::make_unique<ProgramFolderFixture>();
+        card = new TfrmContratto;
+        recorder = std::make_unique<Messages::Recorder>();
+    }
+    void cleanup() {
+        recorder.reset();
+        delete card;
+        folder.reset();
+    }
+
+    void opensWithTheFirmOfTheLastCloseOnABlankContract() {
+        folder->writeBytes(QStringLiteral("Contratti.ini"), kFirmFull.toLatin1());
+        show();
+        QCOMPARE(text("txtDitta"), QStringLiteral("Termoservice S.r.l."));
+        QCOMPARE(text("txtSede"), QStringLiteral("Forl\u00EC"));
+        QCOMPARE(text("txtProvRes"), QStringLiteral("FC"));
+        QCOMPARE(text("txtLuogo"), QStringLiteral("Cesena"));
+        QCOMPARE(text("txtData"), QStringLiteral("14/03/2026"));
+        QCOMPARE(text("txtTotale"), QStringLiteral("0,00"));
+        QCOMPARE(text("txtImpCanone"), QStringLiteral("0,00"));
+        QCOMPARE(text("txtNumContratto"), QString());
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QCOMPARE(card->panInfo->text(), QStringLiteral("Pronto per stampare una nuova tessera..."));
+
+        click(card->cmdSalva); // saving at once stops at the user's name
+        QCOMPARE(recorder->texts(), QStringList{QStringLiteral(
+            "Attenzione: per salvare la scheda \u00E8 necessario indicare il nome o la ragione sociale dell'Utente.")});
+        QCOMPARE(QApplication::focusWidget(), card->txtCliente);
+    }
+
+    void saveChecks_data() {
+        QTest::addColumn<QString>("ditta");
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no firm") << "  " << "Rossi" << "1" << "01/01/2026"
+                                 << "Attenzione: per salvare la scheda \u00E8 necessario indicare la denominazione "
+                                    "della Ditta manutentrice." << "txtDitta";
+        QTest::newRow("no number") << "Ditta" << "Rossi" << "" << "01/01/2026"
+                                   << "Attenzione: per salvare la scheda \u00E8 necessario indicare il numero "
+                                      "progressivo del contratto." << "txtNumContratto";
+        QTest::newRow("no date") << "Ditta" << "Rossi" << "1" << ""
+                                 << "Attenzione: per salvare la scheda \u00E8 necessario indicare la data di "
+                                    "stipula del contratto." << "txtData";
+        QTest::newRow("no such day") << "Ditta" << "Rossi" << "1" << "31/02/2014"
+                                     << "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda "
+                                        "\u00E8 necessario indicare una data valida nel formato gg/mm/anno."
+                                     << "txtData";
+    }
+    void saveChecks() {
+        QFETCH(QString, ditta);
+        QFETCH(QString, cliente);
+        QFETCH(QString, numero);
+        QFETCH(QString, data);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        show();
+        card->setText("txtDitta", ditta);
+        card->setText("txtCliente", cliente);
+        card->setText("txtNumContratto", numero);
+        card->setText("txtData", data);
+        click(card->cmdSalva);
+        QCOMPARE(recorder->texts(), QStringList{message});
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Contratti.pro"))));
+    }
+
+    void newProposesStartPlusCount_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("no settings, empty archive") << "" << 0 << "1";
+        QTest::newRow("100 and 3 records") << "100" << 3 << "103";
+        QTest::newRow("zero start") << "0" << 4 << "4";
+    }
+    void newProposesStartPlusCount() {
+        QFETCH(QString, start);
+        QFETCH(int, records);
+        QFETCH(QString, number);
+        if (!start.isEmpty())
+            folder->writeBytes(QStringLiteral("Contratti.ini"),
+                               QStringLiteral("[Numerazione Contratti]\r\nInizio=%1\r\n").arg(start).toLatin1());
+        ArchiveFile archive(folder->file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        for (int i = 0; i < records; ++i)
+            archive.append(contract(QString::number(i + 1), QStringLiteral("C")));
+        show();
+        card->setText("txtCliente", QStringLiteral("da cancellare"));
+        card->setText("txtOpEsc03", QStringLiteral("da cancellare"));
+        card->setText("txtDitta", QStringLiteral("Resta"));
+        card->lblPosizione->setText(QStringLiteral("2"));
+        click(card->cmdNuovo);
+        QCOMPARE(text("txtNumContratto"), number);
+        QCOMPARE(text("txtCliente"), QString());
+        QCOMPARE(text("txtOpEsc03"), QString());
+        QCOMPARE(text("txtDitta"), QStringLiteral("Resta"));
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), card->txtCliente);
+        QVERIFY(recorder->shown.isEmpty());
+    }
+
+    void newWithAStartThatIsNoNumber() {
+        folder->writeBytes(QStringLiteral("Contratti.ini"), "[Numerazione Contratti]\r\nInizio=abc\r\n");
+        show();
+        card->setText("txtNumContratto", QStringLiteral("77"));
+        card->setText("txtCliente", QStringLiteral("x"));
+        click(card->cmdNuovo);
+        QCOMPARE(recorder->texts(), QStringList{ArchiveError::message()});
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Error));
+        QCOMPARE(text("txtCliente"), QString()); // already blank
+        QCOMPARE(text("txtNumContratto"), QStringLiteral("77"));
+    }
+
+    void savedContractLandsFieldByFieldThenIsOverwritten() {
+        folder->writeBytes(QStringLiteral("Contratti.ini"), kFirmFull.toLatin1());
+        show();
+        click(card->cmdNuovo);
+        QTest::keyClicks(card->txtCliente, QStringLiteral("Caff\u00E8 Roma"));
+        type("txtProvCli", QStringLiteral("fc"));
+        type("txtCodFiscCli", QStringLiteral("rssmra85t10a562s"));
+        type("txtQualitaCli", QStringLiteral("Proprietario"));
+        type("txtCaratteristiche", QString(260, u'c')); // the field takes 250
+        type("txtTotale", QStringLiteral("1250,5"));
+        card->txtCliente->setFocus(); // leaving the amount normalises it
+        QCOMPARE(text("txtTotale"), QStringLiteral("1250,50"));
+        type("txtOpEsc04", QStringLiteral("  Sostituzione bruciatore  "));
+        click(card->cmdSalva);
+        QCOMPARE(recorder->texts(), QStringList{QStringLiteral("La scheda corrente \u00E8 stata inserita in archivio.")});
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+
+        const QByteArray bytes = folder->bytes(QStringLiteral("Contratti.pro"));
+        QCOMPARE(bytes.size(), 3996);
+        QCOMPARE(field(bytes, 0, 30), QByteArray("1"));
+        QCOMPARE(field(bytes, 31, 10), QByteArray("14/03/2026"));
+        QCOMPARE(field(bytes, 42, 50), QByteArray("Cesena"));
+        QCOMPARE(field(bytes, 93, 50), QByteArray("Termoservice S.r.l."));
+        QCOMPARE(field(bytes, 144, 11), QByteArray("12345670157"));
+        QCOMPARE(field(bytes, 173, 50), QByteArray("Forl\xEC"));
+        QCOMPARE(field(bytes, 447, 50), QByteArray("Caff\xE8 Roma"));
+        QCOMPARE(field(bytes, 549, 2), QByteArray("FC"));
+        QCOMPARE(field(bytes, 570, 16), QByteArray("RSSMRA85T10A562S"));
+        QCOMPARE(field(bytes, 739, 30), QByteArray("Proprietario"));
+        QCOMPARE(field(bytes, 1005, 250), QByteArray(250, 'c'));
+        QCOMPARE(field(bytes, 1408, 15), QByteArray("1250,50"));
+        QCOMPARE(field(bytes, 1455, 15), QByteArray("0,00"));
+        QCOMPARE(field(bytes, 2369, 120), QByteArray("Sostituzione bruciatore"));
+
+        recorder->shown.clear();
+        card->setText("txtMarca", QStringLiteral("Vaillant"));
+        click(card->cmdSalva); // the position is set: overwrite
+        QCOMPARE(recorder->texts(), QStringList{QStringLiteral(
+            "Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        const QByteArray again = folder->bytes(QStringLiteral("Contratti.pro"));
+        QCOMPARE(again.size(), 3996);
+        QCOMPARE(field(again, 821, 50), QByteArray("Vaillant"));
+    }
+
+    void saveWhileTheAmountHasTheFocusKeepsTheTypedText() {
+        folder->writeBytes(QStringLiteral("Contratti.ini"), kFirmFull.toLatin1());
+        show();
+        card->setText("txtCliente", QStringLiteral("Rossi"));
+        card->setText("txtNumContratto", QStringLiteral("5"));
+        card->txtImpCanone->setFocus();
+        card->txtImpCanone->clear();
+        QTest::keyClicks(card->txtImpCanone, QStringLiteral("7"));
+        click(card->cmdSalva);
+        QCOMPARE(QApplication::focusWidget(), card->txtImpCanone);
+        QCOMPARE(field(folder->bytes(QStringLiteral("Contratti.pro")), 1455, 15), QByteArray("7"));
+    }
+
+    void browsing() {
+        show();
+        click(card->cmdAvanti); // empty archive: the message, and the position emptied
+        QCOMPARE(recorder->texts(), QStringList{QStringLiteral("L'archivio non contiene nessuna scheda.")});
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Information));
+        QVERIFY(QFile::exists(folder->file(QStringLiteral("Contratti.pro"))));
+
+        ArchiveFile archive(folder->file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        for (int i = 1; i <= 3; ++i)
+            archive.append(contract(QString::number(i), QStringLiteral("Cliente %1").arg(i)));
+        recorder->shown.clear();
+        const QList<QPair<PictureButton *, QString>> steps = {
+            {card->cmdIndietro, "1"}, // from a new card: record 1
+            {card->cmdAvanti, "2"},  {card->cmdUltimo, "3"}, {card->cmdAvanti, "3"}, // nothing on the last
+            {card->cmdIndietro, "2"}, {card->cmdPrimo, "1"}, {card->cmdIndietro, "1"}, // nothing on the first
+        };
+        for (const auto &[button, position] : steps) {
+            click(button);
+            QCOMPARE(card->lblPosizione->text(), position);
+            QCOMPARE(text("txtNumContratto"), position);
+            QCOMPARE(text("txtCliente"), QStringLiteral("Cliente ") + position);
+        }
+        QVERIFY(recorder->shown.isEmpty());
+        QCOMPARE(card->findChild<QLabel *>(QStringLiteral("lblFile01"))->text(), QStringLiteral("firmato 1.pdf"));
+    }
+
+    void unusableArchiveIsReportedByKind() {
+        QDir(folder->path()).mkdir(QStringLiteral("Contratti.pro")); // a folder where the file should be
+        show();
+        click(card->cmdPrimo);
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Warning));
+        click(card->cmdUltimo);
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Error));
+        click(card->cmdNuovo);
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Error));
+        QCOMPARE(recorder->last().text, ArchiveError::message());
+        card->setText("txtDitta", QStringLiteral("D"));
+        card->setText("txtCliente", QStringLiteral("C"));
+        card->setText("txtNumContratto", QStringLiteral("9"));
+        click(card->cmdSalva);
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Warning));
+        QCOMPARE(card->lblPosizione->text(), QString());
+    }
+
+    void duplicateThenSaveAppendsACopy() {
+        show();
+        click(card->cmdDuplica); // nothing saved on screen
+        QCOMPARE(recorder->texts(), QStringList{QStringLiteral(
+            "Attenzione: questa funzione serve a duplicare un contratto che \u00E8 gi\u00E0 stato salvato in "
+            "archivio.\n\r\n\rVisualizzare il contratto da duplicare e fare clic sul pulsante Duplica.")});
+
+        ArchiveFile archive(folder->file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        archive.append(contract(QStringLiteral("1"), QStringLiteral("Rossi")));
+        archive.append(contract(QStringLiteral("2"), QStringLiteral("Bianchi")));
+        click(card->cmdUltimo);
+        recorder->shown.clear();
+        click(card->cmdDuplica);
+        QCOMPARE(card->lblPosizione->text(), QString());
+        QCOMPARE(text("txtNumContratto"), QString());
+        QCOMPARE(text("txtData"), QStringLiteral("14/03/2026"));
+        QCOMPARE(QApplication::focusWidget(), card->txtCliente);
+        QCOMPARE(recorder->texts(), QStringList{QStringLiteral(
+            "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\rAl termine premere Salva "
+            "per inserire in archivio il nuovo contratto.")});
+        QTest::keyClicks(card->txtNumContratto, QStringLiteral("3"));
+        click(card->cmdSalva);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("3"));
+        const QStringList copy = archive.read(3);
+        const RecordLayout &l = Layouts::contratto();
+        QCOMPARE(copy[0], QStringLiteral("3"));
+        QCOMPARE(copy[1], QStringLiteral("14/03/2026"));
+        QCOMPARE(copy[l.indexOf(QStringLiteral("Cliente"))], QStringLiteral("Bianchi"));
+        QCOMPARE(copy[l.indexOf(QStringLiteral("File01"))], QStringLiteral("firmato 2.pdf"));
+        QCOMPARE(archive.read(2)[0], QStringLiteral("2"));
+    }
+
+    void closeWritesTheFirmKeys() {
+        folder->writeBytes(QStringLiteral("Contratti.ini"), "[Numerazione Contratti]\r\nInizio=100\r\n");
+        ArchiveFile archive(folder->file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        QStringList old = contract(QStringLiteral("1"), QStringLiteral("Rossi"));
+        old[Layouts::contratto().indexOf(QStringLiteral("Sede"))] = QStringLiteral("Ravenna");
+        archive.append(old);
+        show();
+        click(card->cmdPrimo); // an old contract's firm goes to the settings
+        card->setText("txtLuogo", QStringLiteral("  Forl\u00EC "));
+        click(card->cmdEsci);
+        QVERIFY(!card->isVisible());
+        QCOMPARE(folder->bytes(QStringLiteral("Contratti.ini")),
+                 QByteArray("[Numerazione Contratti]\r\nInizio=100\r\n\r\n[Ditta Manutentrice]\r\n"
+                            "Denominazione=Ditta\r\nPartita Iva=\r\nCodice Fiscale=\r\nSede Legale=Ravenna\r\n"
+                            "Provincia=\r\nCAP=\r\nIndirizzo=\r\nTelefono Ufficio=\r\nTelefono Cellulare=\r\n"
+                            "Fax=\r\nLuogo Stipula=Forl\xEC\r\n"));
+        show(); // the next visit starts with them
+        QCOMPARE(text("txtSede"), QStringLiteral("Ravenna"));
+        QCOMPARE(text("txtCliente"), QString());
+    }
+
+    void enterChainAndTheDateGap() {
+        show();
+        card->findChild<QLineEdit *>(QStringLiteral("txtFax"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), card->txtNumContratto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), card->txtData);
+        QTimer::singleShot(0, [] {
+            auto *picker = qobject_cast<TfrmCalendario *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            QCOMPARE(picker->lblMemory->text(), QStringLiteral("contratto_data"));
+            picker->calAppuntamenti->setSelectedDate(QDate(2026, 1, 5));
+            QTest::mouseClick(picker->btnImportaData, Qt::LeftButton);
+        });
+        QTest::keyClick(card->txtData, Qt::Key_Return); // Enter, like any key, opens the picker
+        QCOMPARE(text("txtData"), QStringLiteral("05/01/2026"));
+        QTest::keyClick(card->txtData, Qt::Key_Delete);
+        QCOMPARE(text("txtData"), QString());
+        click(card->btnData);
+        QCOMPARE(text("txtData"), QStringLiteral("14/03/2026"));
+
+        card->findChild<QLineEdit *>(QStringLiteral("txtOpEsc04"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), card->txtDitta);
+        QTest::keyClicks(card->findChild<QLineEdit *>(QStringLiteral("txtPartitaIva")), QStringLiteral("12a.3"));
+        QCOMPARE(text("txtPartitaIva"), QStringLiteral("123"));
+    }
+
+    void clausesOpenThroughTheShell() {
+        TMisc::Recorder opened;
+        show();
+        click(card->cmdPDF);
+        QCOMPARE(opened.opened, QStringList{u'"' + folder->file(QStringLiteral("Clausole.pdf")) + u'"'});
+    }
+
+private:
+    void show() {
+        card->hide();
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+        QApplication::setActiveWindow(card);
+    }
+    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString text(const char *name) { return card->text(name); }
+    void type(const char *name, const QString &typed) {
+        QWidget *w = card->control(name);
+        w->setFocus();
+        QTest::keyClicks(w, typed);
+    }
+
+    std::unique_ptr<ProgramFolderFixture> folder;
+    std::unique_ptr<Messages::Recorder> recorder;
+    TfrmContratto *card = nullptr;
+};
+
+ORDIVO_TEST(TestFrmContratto)
+#include "tst_frmcontratto.moc"
