@@ -86,23 +86,23 @@ void TfrmContratto::buildLayout() {
         int width;
     };
     const QList<QList<Tool>> groups = {
-        {{&cmdNuovo, "cmdNuovo", "nuovo", "Nuovo", 54},
-         {&cmdDuplica, "cmdDuplica", "duplica", "Duplica", 54},
-         {&cmdSalva, "cmdSalva", "salva", "Salva", 54},
-         {&cmdTrova, "cmdTrova", "trova", "Trova", 54},
-         {&cmdImporta, "cmdImporta", "importa", "Importa", 54}},
-        {{&cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima", 62},
-         {&cmdStampa, "cmdStampa", "stampa", "Stampa", 70},
-         {&cmdPDF, "cmdPDF", "clausole", "Clausole", 58}},
-        {{&cmdAllega, "cmdAllega", "allega", "Allega", 54}},
-        {{&cmdPrimo, "cmdPrimo", "primo", "Primo", 48},
-         {&cmdIndietro, "cmdIndietro", "indietro", "Indietro", 52},
-         {nullptr, "lblPosizione", nullptr, nullptr, 52},
-         {&cmdAvanti, "cmdAvanti", "avanti", "Avanti", 52},
-         {&cmdUltimo, "cmdUltimo", "ultimo", "Ultimo", 48}},
-        {{&cmdNumerazione, "cmdNumerazione", "numerazione", "Numeraz.", 60},
-         {&cmdEsporta, "cmdEsporta", "esporta", "Esporta", 56}},
-        {{&cmdGuida, "cmdGuida", "guida", "Guida", 52}, {&cmdEsci, "cmdEsci", "esci", "Esci", 52}},
+        {{&cmdNuovo, "cmdNuovo", "nuovo", "Nuovo", 48},
+         {&cmdDuplica, "cmdDuplica", "duplica", "Duplica", 48},
+         {&cmdSalva, "cmdSalva", "salva", "Salva", 48},
+         {&cmdTrova, "cmdTrova", "trova", "Trova", 48},
+         {&cmdImporta, "cmdImporta", "importa", "Importa", 48}},
+        {{&cmdAnteprima, "cmdAnteprima", "anteprima", "Anteprima", 56},
+         {&cmdStampa, "cmdStampa", "stampa", "Stampa", 60},
+         {&cmdPDF, "cmdPDF", "clausole", "Clausole", 52}},
+        {{&cmdAllega, "cmdAllega", "allega", "Allega", 48}},
+        {{&cmdPrimo, "cmdPrimo", "primo", "Primo", 42},
+         {&cmdIndietro, "cmdIndietro", "indietro", "Indietro", 48},
+         {nullptr, "lblPosizione", nullptr, nullptr, 46},
+         {&cmdAvanti, "cmdAvanti", "avanti", "Avanti", 46},
+         {&cmdUltimo, "cmdUltimo", "ultimo", "Ultimo", 42}},
+        {{&cmdNumerazione, "cmdNumerazione", "numerazione", "Numeraz.", 54},
+         {&cmdEsporta, "cmdEsporta", "esporta", "Esporta", 50}},
+        {{&cmdGuida, "cmdGuida", "guida", "Guida", 46}, {&cmdEsci, "cmdEsci", "esci", "Esci", 46}},
     };
     QFont toolFont = Style::labelFont();
     toolFont.setPixelSize(10);
@@ -131,7 +131,7 @@ void TfrmContratto::buildLayout() {
             }
             bx += t.width;
         }
-        x += width + 10;
+        x += width + 6;
     }
 
     // Sections.

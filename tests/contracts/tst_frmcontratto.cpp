@@ -163,11 +163,14 @@ private slots:
         folder->writeBytes(QStringLiteral("Contratti.ini"), kFirmFull.toLatin1());
         show();
         click(card->cmdNuovo);
-        QTest::keyClicks(card->txtCliente, QStringLiteral("Caff\u00E8 Roma"));
+        QTest::keyClicks(card->txtCliente, QStringLiteral("Caff"));
+        QTest::sendKeyEvent(QTest::Click, card->txtCliente, Qt::Key_unknown, QStringLiteral("\u00E8"), Qt::NoModifier);
+        QTest::keyClicks(card->txtCliente, QStringLiteral(" Roma"));
         type("txtProvCli", QStringLiteral("fc"));
         type("txtCodFiscCli", QStringLiteral("rssmra85t10a562s"));
         type("txtQualitaCli", QStringLiteral("Proprietario"));
         type("txtCaratteristiche", QString(260, u'c')); // the field takes 250
+        card->txtTotale->clear();
         type("txtTotale", QStringLiteral("1250,5"));
         card->txtCliente->setFocus(); // leaving the amount normalises it
         QCOMPARE(text("txtTotale"), QStringLiteral("1250,50"));
@@ -192,6 +195,7 @@ private slots:
         QCOMPARE(field(bytes, 1408, 15), QByteArray("1250,50"));
         QCOMPARE(field(bytes, 1455, 15), QByteArray("0,00"));
         QCOMPARE(field(bytes, 2369, 120), QByteArray("Sostituzione bruciatore"));
+        saveScreenshot(card, QStringLiteral("frmContratto"));
 
         recorder->shown.clear();
         card->setText("txtMarca", QStringLiteral("Vaillant"));
@@ -316,6 +320,7 @@ private slots:
     void enterChainAndTheDateGap() {
         show();
         card->findChild<QLineEdit *>(QStringLiteral("txtFax"))->setFocus();
+        QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), card->txtNumContratto);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -334,6 +339,7 @@ private slots:
         click(card->btnData);
         QCOMPARE(text("txtData"), QStringLiteral("14/03/2026"));
 
+        QApplication::setActiveWindow(card); // back from the modal picker
         card->findChild<QLineEdit *>(QStringLiteral("txtOpEsc04"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), card->txtDitta);

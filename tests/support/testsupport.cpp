@@ -3,7 +3,9 @@
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QWidget>
 
 namespace TestRegistry {
 std::vector<std::pair<const char *, Factory>> &all() {
@@ -46,4 +48,14 @@ void ProgramFolderFixture::writeBytes(const QString &name, const QByteArray &dat
     QFile f(file(name));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(data);
+}
+
+void saveScreenshot(QWidget *window, const QString &name) {
+    const QString folder = qEnvironmentVariable("ORDIVO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    // A working screen is pictured by its fixed panel, whatever the screen size.
+    QWidget *panel = window->findChild<QWidget *>(QStringLiteral("panel"), Qt::FindDirectChildrenOnly);
+    (panel ? panel : window)->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }

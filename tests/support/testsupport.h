@@ -36,3 +36,8 @@ private:
 };
 
 QString fixturePath(const QString &name);
+
+// Saves a picture of the window to $ORDIVO_SCREENSHOTS/<name>.png when that
+// folder is set, for looking at screens as a user would; does nothing otherwise.
+class QWidget;
+void saveScreenshot(QWidget *window, const QString &name);
