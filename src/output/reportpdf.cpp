@@ -1,0 +1,91 @@
+// PDF export: Qt's PDF writer draws the pages; qpdf completes the document
+// information (Qt sets only title and creator) and the stream compression.
+#include "reportpages.h"
+
+#include "platform/errors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+// Modern qpdf API only (std::shared_ptr), no PointerHolder.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace {
+
+void setInfo(QPDFObjectHandle &dict, const char *key, const QString &value) {
+    if (value.isEmpty())
+        dict.removeKey(key);
+    else
+        dict.replaceKey(key, QPDFObjectHandle::newUnicodeString(value.toStdString()));
+}
+
+QByteArray completed(const QByteArray &drawn, const PdfInfo &info) {
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("report", drawn.constData(), size_t(drawn.size()));
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle dict = trailer.getKey("/Info");
+    if (!dict.isDictionary()) {
+        dict = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        trailer.replaceKey("/Info", dict);
+    }
+    setInfo(dict, "/Title", info.title);
+    setInfo(dict, "/Subject", info.subject);
+    setInfo(dict, "/Author", info.author);
+    setInfo(dict, "/Creator", info.creator);
+
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    if (info.compressed) {
+        // Qt's streams are already compressed: leave them, compress the rest.
+        writer.setDecodeLevel(qpdf_dl_none);
+        writer.setCompressStreams(true);
+    } else {
+        writer.setDecodeLevel(qpdf_dl_generalized);
+        writer.setCompressStreams(false);
+    }
+    writer.write();
+    const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
+}
+
+}  // namespace
+
+QByteArray PreparedReport::pdf(const PdfInfo &info) const {
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&drawn);
+        writer.setResolution(1200);
+        writer.setPageLayout(pageLayout());
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw Failure(QStringLiteral("Impossibile preparare il documento PDF"));
+        paintPages(painter, writer, 0, pageCount() - 1);
+        painter.end();
+    }
+    try {
+        return completed(drawn.data(), info);
+    } catch (const std::exception &e) {
+        throw Failure(QStringLiteral("Impossibile completare il documento PDF: %1")
+                          .arg(QString::fromLocal8Bit(e.what())));
+    }
+}
+
+void PreparedReport::exportPdf(const QString &path, const PdfInfo &info) const {
+    const QByteArray bytes = pdf(info);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(QStringLiteral("Impossibile scrivere il file PDF \"%1\": il file potrebbe "
+                                     "essere aperto in un altro programma oppure la cartella non "
+                                     "permette la scrittura")
+                          .arg(QDir::toNativeSeparators(path)));
+}
