@@ -19,7 +19,6 @@ namespace {
 constexpr int measureDpi = 1200;
 constexpr double dotsPerMm = measureDpi / 25.4;
 constexpr double eps = 1e-6;
-constexpr double outlineMm = 0.25;
 constexpr double smallestPoint = 3.5;
 
 const QImage &measureDevice() {
@@ -324,7 +323,8 @@ PreparedItem textItem(const ReportObject &o, const TextBlock &block, const QRect
     return item;
 }
 
-// A thin outline, or a line, stays inside the pages' ink when clipped.
+// The items one object draws, placed at `origin` (the printable area's or
+// the band's corner).
 QList<PreparedItem> objectItems(const ReportObject &o, const QPointF &origin, bool stretch) {
     const QRectF frame = o.frame.translated(origin);
     QList<PreparedItem> out;
@@ -476,8 +476,7 @@ private:
         while (moved) {
             moved = false;
             for (const PreparedItem &item : band.items) {
-                if (unbreakable(item) && item.rect.top() < cut - eps && item.rect.bottom() > cut + eps &&
-                    item.rect.top() < cut) {
+                if (unbreakable(item) && item.rect.top() < cut - eps && item.rect.bottom() > cut + eps) {
                     cut = item.rect.top();
                     moved = true;
                 }
@@ -498,8 +497,8 @@ private:
             if (unbreakable(item)) {
                 if (r.top() < from - eps || r.top() >= to - eps)
                     continue;
-            } else if (r.bottom() < from - eps || r.top() > to + eps ||
-                       (r.top() >= to - eps && to < band.height - eps)) {
+            } else if (r.bottom() < from - eps || (r.top() >= to - eps && to < band.height - eps)) {
+                // Outside the strip; what starts right at the cut belongs to the next one.
                 continue;
             }
             item.rect.translate(0, shift);

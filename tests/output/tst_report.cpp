@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -122,6 +123,7 @@ private slots:
     void textFitsItsBox();
     void printHonoursDialog_data();
     void printHonoursDialog();
+    void printWithoutPrinterIsReported();
     void previewOpensModallyAndCloses();
 };
 
@@ -369,7 +371,20 @@ void TestReport::printHonoursDialog() {
         QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), pages);
 }
 
+void TestReport::printWithoutPrinterIsReported() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer: the print dialog would open");
+    const PreparedReport report = listTemplate(numberedLines(3)).prepare();
+    Messages::Recorder recorder;
+    QVERIFY(!Messages::guarded(nullptr, [&] { report.print(nullptr); }));
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral("Nessuna stampante installata nel sistema: impossibile stampare.")});
+}
+
 void TestReport::previewOpensModallyAndCloses() {
+    ProgramFolderFixture folder;
+    const QString path = folder.file(QStringLiteral("dall_anteprima.pdf"));
+    Printing::PdfRedirect printer(path);
     const PreparedReport report = listTemplate(numberedLines(100)).prepare();
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -384,6 +399,10 @@ void TestReport::previewOpensModallyAndCloses() {
         QCOMPARE(window->lstMiniature->count(), report.pageCount());
         window->lstMiniature->setCurrentRow(1);
         QCOMPARE(window->prvPagine->currentPage(), 2);
+        // Printing from the preview goes through the same print path.
+        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
+        QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), report.pageCount());
+        QVERIFY(window->isVisible());
         QTest::mouseClick(window->btnChiudi, Qt::LeftButton);
     });
     // Whatever happens above, the modal loop must end.
