@@ -41,8 +41,9 @@ void PictureButton::paintEvent(QPaintEvent *) {
         p.drawRoundedRect(frame, 5, 5);
     }
     const int captionHeight = text().isEmpty() ? 0 : fontMetrics().height() + 2;
-    const int side = qMin(width() - 6, height() - 6 - captionHeight);
-    const QRect pictureRect((width() - side) / 2, (height() - captionHeight - side) / 2, side, side);
+    // The whole area above the caption: wide pictures (menu buttons, banners)
+    // fill it, square ones stay square and centred.
+    const QRect pictureRect = rect().adjusted(3, 3, -3, -3 - captionHeight);
     m_icon.paint(&p, pictureRect.translated(isDown() ? QPoint(1, 1) : QPoint()), Qt::AlignCenter,
                  isEnabled() ? QIcon::Normal : QIcon::Disabled);
     if (captionHeight) {

@@ -1,0 +1,46 @@
+#include "frminfo.h"
+
+#include "linklabel.h"
+#include "maker.h"
+#include "picturebutton.h"
+#include "style.h"
+
+#include "platform/shellopen.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+TfrmInfo::TfrmInfo(QWidget *owner)
+    : DialogScreen(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Ordivo"), QSize(520, 404),
+                   ScreenCentre) {
+    buildLayout();
+    connect(lnkWeb, &LinkLabel::activated, this, [] { TMisc::Open(u'"' + mailLink() + u'"'); });
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString TfrmInfo::mailLink() {
+    return Links::mailto(Maker::supportMail, QStringLiteral("Software Ordivo"),
+                         QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+}
+
+void TfrmInfo::buildLayout() {
+    Style::paintPanel(this);
+
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(0, 0, 520, 110);
+    imgLogo->setPixmap(QIcon(QStringLiteral(":/shell/info_logo.svg")).pixmap(imgLogo->size()));
+
+    imgPannello = new QLabel(this);
+    imgPannello->setObjectName(QStringLiteral("imgPannello"));
+    imgPannello->setGeometry(20, 126, 480, 206);
+    imgPannello->setPixmap(QIcon(QStringLiteral(":/shell/info_pannello.svg")).pixmap(imgPannello->size()));
+
+    imgEmail = Style::picture(this, QStringLiteral("imgEmail"), QStringLiteral(":/shell/email.svg"), {20, 349, 40, 40});
+    lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Maker::supportMail, this);
+    lnkWeb->setGeometry(66, 357, lnkWeb->sizeHint().width(), 24);
+    lnkWeb->attach(imgEmail);
+
+    btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {380, 352, 120, 34});
+}

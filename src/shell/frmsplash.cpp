@@ -1,0 +1,36 @@
+#include "frmsplash.h"
+
+#include "linklabel.h"
+#include "maker.h"
+#include "picturebutton.h"
+#include "style.h"
+
+#include "platform/shellopen.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+TfrmSplash::TfrmSplash(QWidget *owner)
+    : DialogScreen(owner, QStringLiteral("frmSplash"), QStringLiteral(" Ordivo - ") + Maker::name, QSize(600, 430),
+                   OwnerCentre) {
+    buildLayout();
+    connect(lnkWeb, &LinkLabel::activated, this, [] { TMisc::Open(Maker::webAddress); });
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmSplash::buildLayout() {
+    Style::paintPanel(this);
+
+    imgSplash = new QLabel(this);
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setGeometry(0, 0, 600, 340);
+    imgSplash->setPixmap(QIcon(QStringLiteral(":/shell/splash.svg")).pixmap(imgSplash->size()));
+
+    imgWeb = Style::picture(this, QStringLiteral("imgWeb"), QStringLiteral(":/shell/web.svg"), {20, 364, 40, 40});
+    lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Maker::webAddress, this);
+    lnkWeb->setGeometry(66, 372, lnkWeb->sizeHint().width(), 24);
+    lnkWeb->attach(imgWeb);
+
+    btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {460, 368, 120, 34});
+}

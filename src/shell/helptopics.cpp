@@ -1,0 +1,264 @@
+#include "helptopics.h"
+
+#include <initializer_list>
+
+namespace {
+
+using Paragraphs = std::initializer_list<const char *>;
+
+// Each area's text is written once; the general guide is made of them.
+
+const char *const kIntro =
+    "Ordivo è il software pensato per le ditte che curano la manutenzione di impianti e apparecchiature "
+    "tecniche presso i propri Clienti: caldaie, gruppi frigoriferi, compressori, impianti fotovoltaici, "
+    "montascale, ascensori e molto altro. Consente di compilare, stampare e archiviare i contratti di "
+    "manutenzione programmata, di tenere l'archivio dei Clienti e dei loro impianti e di emettere una Scheda "
+    "di Lavoro per ogni intervento tecnico. Dal menu principale si accede alle tre aree di lavoro: Clienti e "
+    "impianti, Contratti di manutenzione e Schede di Lavoro.";
+
+// Customers and installations.
+const char *const kCustPurpose =
+    "L'archivio Clienti e impianti raccoglie in una scheda i dati di ciascun Cliente e del suo impianto. "
+    "Serve anzitutto a velocizzare la compilazione dei contratti e delle Schede di Lavoro, nei quali i dati "
+    "del Cliente e dell'impianto si importano con un clic invece di digitarli ogni volta; inoltre funziona "
+    "come una vera e propria rubrica, dalla quale è possibile inviare per e-mail gli avvisi di scadenza della "
+    "manutenzione e controllare codici fiscali, partite IVA, IBAN e numeri di carta di credito.";
+const char *const kCustPersonal =
+    "Nella prima parte della scheda si registrano i dati personali del Cliente: cognome e nome o ragione "
+    "sociale, data, comune e provincia di nascita, sesso, recapito preferenziale, indirizzo, comune, provincia "
+    "e CAP di residenza e modalità di pagamento preferita. Seguono i numeri di telefono di casa, dell'ufficio "
+    "e del cellulare, il fax e l'indirizzo e-mail, quindi i dati utili per i pagamenti: codice fiscale, numero "
+    "e scadenza della carta di credito, partita IVA e IBAN.";
+const char *const kCustInstallation =
+    "La seconda parte della scheda descrive l'impianto: tipo, marca e modello, anno di costruzione, numero di "
+    "matricola, alimentazione, ubicazione e caratteristiche tecniche. Nel campo Questioni in sospeso si "
+    "annotano le questioni ancora aperte con il Cliente; spuntando la casella Da ricontattare, il Cliente "
+    "compare nell'elenco dei Clienti da ricontattare, che si apre con l'apposito pulsante e ricorda chi deve "
+    "essere richiamato.";
+const char *const kCustInsert =
+    "Per inserire una nuova scheda si preme Nuovo, si compilano i campi e si preme Salva: per il salvataggio "
+    "sono necessari almeno il nome del Cliente, la data di scadenza della manutenzione e i giorni di "
+    "preavviso. Per modificare una scheda già archiviata la si richiama con le frecce di scorrimento o con la "
+    "ricerca, si apportano le modifiche e si preme di nuovo Salva.";
+const char *const kCustSchedule =
+    "La data di scadenza indica entro quando l'impianto deve essere sottoposto alla prossima manutenzione "
+    "periodica, mentre i giorni di preavviso stabiliscono con quanto anticipo si desidera esserne avvisati. "
+    "Il pulsante Visualizza scadenzario elenca tutti gli impianti la cui manutenzione è in scadenza, cioè "
+    "quelli per i quali la data odierna rientra nel periodo di preavviso; con un doppio clic su una voce "
+    "dell'elenco si richiama la scheda corrispondente.";
+const char *const kCustNotice =
+    "Con il pulsante Invia avviso scadenza il programma prepara, nel proprio programma di posta elettronica, "
+    "un messaggio indirizzato al Cliente con l'oggetto «Avviso di scadenza manutenzione periodica impianto» e "
+    "un testo già pronto come questo: «Gentilissimo Sig. XYZ, con la presente le ricordiamo che il suo "
+    "impianto XYZ, con matricola n. XYZ, deve essere sottoposto a manutenzione entro la data del GG/MM/AAAA. "
+    "Pertanto, la preghiamo di contattarci il prima possibile per definire tempi e modalità di intervento da "
+    "parte del nostro personale tecnico. In attesa di un suo riscontro, porgiamo cordiali saluti.» Al posto "
+    "di XYZ e di GG/MM/AAAA compaiono i dati della scheda; il messaggio può essere modificato prima "
+    "dell'invio.";
+const char *const kCustDuplicate =
+    "Se un Cliente possiede più impianti, per ciascuno di essi si registra una scheda. Per non dover digitare "
+    "di nuovo i dati anagrafici si richiama la scheda già archiviata, si preme Duplica, si sostituiscono i "
+    "dati del nuovo impianto e si preme Salva: la copia viene inserita in archivio come nuova scheda, mentre "
+    "l'originale resta invariato.";
+const char *const kCustSearch =
+    "Il pulsante Trova apre la ricerca nell'archivio: si possono indicare uno o più filtri, come il nome del "
+    "Cliente, il comune di residenza, la partita IVA, il codice fiscale, il tipo, la marca o la matricola "
+    "dell'impianto, e il programma elenca le schede che li soddisfano. Con un doppio clic su una voce "
+    "dell'elenco la scheda viene richiamata.";
+const char *const kCustChecks =
+    "I pulsanti accanto ai campi Codice fiscale, Partita IVA, IBAN e Carta di credito controllano la "
+    "correttezza del dato inserito; se la partita IVA è valida, il programma indica anche l'ufficio "
+    "provinciale che l'ha rilasciata. Il pulsante accanto all'indirizzo e-mail apre invece un nuovo "
+    "messaggio indirizzato al Cliente nel proprio programma di posta elettronica.";
+const char *const kCustAttachments =
+    "A ogni scheda è possibile allegare fino a tre file, ad esempio documenti, fotografie dell'impianto o "
+    "certificazioni, ciascuno con una breve descrizione. I file vengono copiati nella cartella degli allegati "
+    "del programma e si possono riaprire in qualsiasi momento con il pulsante Apri.";
+const char *const kCustOutput =
+    "Infine, ogni scheda può essere stampata, visualizzata in anteprima di stampa o salvata in formato PDF, "
+    "mentre il pulsante di esportazione trasferisce l'intero archivio dei Clienti e degli impianti in un file "
+    "di Microsoft Excel.";
+
+// Maintenance contracts.
+const char *const kConModel =
+    "Il modello di contratto di manutenzione programmata riporta i dati della Ditta manutentrice e "
+    "dell'Utente, le caratteristiche dell'impianto, le operazioni comprese e quelle escluse dalla quota di "
+    "contratto, le responsabilità contrattuali, le condizioni di recesso, la durata, il corrispettivo totale, "
+    "la periodicità e l'importo dei canoni e le modalità di pagamento, insieme alla dichiarazione di consenso "
+    "al trattamento dei dati personali.";
+const char *const kConPage =
+    "I dati propri di ciascun contratto occupano una sola facciata in formato A4. Sul retro del foglio vanno "
+    "le clausole generali di contratto, uguali per tutti i Clienti: è quindi possibile stamparle in anticipo "
+    "su una scorta di fogli, da usare poi per stampare i singoli contratti sul fronte.";
+const char *const kConCompany =
+    "I dati della Ditta manutentrice e il logo si inseriscono una sola volta: il programma li memorizza "
+    "automaticamente all'uscita dalla schermata dei contratti e li ripropone alla successiva apertura. I dati "
+    "dell'Utente e dell'impianto possono essere digitati oppure importati dall'archivio Clienti e impianti "
+    "con il pulsante Importa.";
+const char *const kConNumbering =
+    "Premendo Nuovo, il programma predispone un contratto vuoto con la data odierna e gli assegna il numero "
+    "successivo a quello dei contratti già presenti in archivio. Se si desidera che la numerazione parta da "
+    "un numero più alto, ad esempio per proseguire quella di un registro già in uso, basta indicare il numero "
+    "iniziale con il pulsante Numerazione.";
+const char *const kConInsert =
+    "Per inserire un nuovo contratto in archivio si preme Nuovo, si compilano i campi e si preme Salva. Per "
+    "modificare un contratto già archiviato lo si richiama con le frecce di scorrimento o con la ricerca, si "
+    "apportano le modifiche e si preme di nuovo Salva: le variazioni vengono registrate sul contratto stesso, "
+    "senza crearne uno nuovo.";
+const char *const kConDuplicate =
+    "Il pulsante Duplica serve a rinnovare un contratto senza digitare di nuovo i dati che non cambiano: si "
+    "richiama il contratto da rinnovare, si preme Duplica, si aggiornano le voci da modificare e si preme "
+    "Salva per inserire il nuovo contratto in archivio.";
+const char *const kConSearch =
+    "Il pulsante Trova consente di ricercare i contratti in archivio combinando più filtri, come il nome "
+    "dell'Utente, il comune di residenza, la data di stipula o la matricola dell'impianto. A ogni contratto "
+    "si possono inoltre allegare fino a tre file, ad esempio la copia scansionata del contratto firmato.";
+const char *const kConOutput =
+    "Ogni contratto può essere stampato oppure visualizzato in anteprima di stampa. Il pulsante PDF apre le "
+    "clausole generali da stampare sul retro del contratto, che possono così essere consultate e stampate, "
+    "mentre il pulsante di esportazione trasferisce l'intero archivio dei contratti in un file di Microsoft "
+    "Excel.";
+
+// Work sheets and the cost summary.
+const Paragraphs kWorkSheets = {
+    "La Scheda di Lavoro documenta ogni intervento tecnico eseguito su un impianto: i dati dell'impianto e "
+    "del Cliente, la data, l'ora e il luogo di accettazione, il tecnico che ha eseguito il lavoro, le anomalie "
+    "segnalate dal Cliente, i controlli effettuati, i lavori eseguiti, i ricambi utilizzati e le "
+    "raccomandazioni rivolte al Cliente.",
+
+    "Le Schede di Lavoro sono archiviate per anno solare: all'ingresso in quest'area si indica l'anno "
+    "dell'archivio da aprire e si preme Apri. L'archivio di un anno non ancora utilizzato viene creato "
+    "automaticamente alla prima apertura.",
+
+    "Dal menu delle Schede di Lavoro si ottiene inoltre il riepilogo delle schede emesse in un qualsiasi "
+    "periodo dell'anno, per tutti i Clienti oppure per un singolo Cliente o impianto, con il totale degli importi "
+    "incassati.",
+
+    "Per ogni scheda si registrano lo stato dei lavori (non pronto, non riparabile, riparato o revisionato), "
+    "gli estremi della ricevuta o della fattura emessa con il relativo importo totale, e la data e l'ora in "
+    "cui l'impianto è stato riconsegnato al Cliente.",
+
+    "Quando l'impianto viene restituito al Cliente si spunta la casella Riconsegnato. Così, con un solo clic "
+    "sul pulsante dedicato, si ottiene l'elenco degli impianti non ancora riconsegnati; con un doppio clic su "
+    "una voce dell'elenco si richiama la scheda corrispondente.",
+
+    "Per emettere una nuova scheda si preme Nuovo, si compilano i campi e si preme Salva. Per aggiornare una "
+    "scheda già archiviata, ad esempio quando i lavori sono terminati o l'impianto è stato riconsegnato, la "
+    "si richiama con la ricerca o con le frecce di scorrimento, si apportano le modifiche e si preme di nuovo "
+    "Salva.",
+
+    "La numerazione delle schede è automatica: premendo Nuovo il programma conta le schede già presenti "
+    "nell'archivio dell'anno e propone il numero successivo, partendo da 1 quando l'archivio è vuoto. Se si "
+    "desidera che la numerazione parta da un numero più alto, ad esempio per proseguire quella di un "
+    "blocchetto cartaceo già in uso, basta impostare il numero iniziale con l'apposita funzione.",
+
+    "I dati del Cliente e dell'impianto possono essere importati dall'archivio Clienti e impianti con il "
+    "pulsante Importa, senza doverli digitare di nuovo. Ogni scheda può poi essere stampata, visualizzata in "
+    "anteprima di stampa o salvata in formato PDF, ad esempio per inviarla al Cliente per posta elettronica.",
+
+    "La ricerca nell'archivio combina più criteri, come il numero della scheda, la data di emissione, il nome "
+    "del Cliente, la marca o la matricola dell'impianto, il tecnico o lo stato dei lavori. A ogni scheda si "
+    "possono inoltre allegare fino a tre file, ad esempio fotografie o documenti relativi all'intervento.",
+
+    "Per ottenere il riepilogo si indica l'anno accanto a Riepilogo Schede di Lavoro emesse e si preme Apri; "
+    "nella schermata che segue si possono indicare il nome del Cliente e la matricola dell'impianto, si "
+    "sceglie il periodo indicando giorno e mese di inizio e di fine e si preme Visualizza riepilogo. Lasciando "
+    "in bianco il nome del Cliente e la matricola, il riepilogo comprende le schede di tutti i Clienti.",
+
+    "Il riepilogo elenca le schede emesse nel periodo, ciascuna con numero e data, Cliente, telefono, marca e "
+    "modello dell'impianto e importo della ricevuta o della fattura, e ne mostra il totale. Con il pulsante "
+    "Trova si cerca una voce nell'elenco e con Stampa riepilogo lo si stampa.",
+};
+
+const Paragraphs kCostSummary = {
+    "Il riepilogo delle Schede di Lavoro mostra gli incassi derivanti dagli interventi di riparazione e di "
+    "manutenzione in un qualsiasi periodo dell'anno, per tutti i Clienti oppure filtrati in base al nome del "
+    "Cliente e/o al numero di matricola dell'impianto.",
+
+    "Per ottenerlo, dal menu delle Schede di Lavoro si apre il riepilogo dell'anno desiderato, si indicano il "
+    "nome del Cliente e/o il numero di matricola dell'impianto, si scelgono il giorno e il mese di inizio e di "
+    "fine del periodo e si preme Visualizza riepilogo.",
+
+    "Ogni riga del riepilogo riporta il numero e la data di emissione della scheda, il nome del Cliente, il "
+    "suo recapito telefonico, la marca e il modello dell'impianto e il totale della ricevuta o della "
+    "fattura; sotto l'elenco compare il totale degli importi fatturati nel periodo.",
+
+    "Lasciando in bianco i campi di ricerca si ottengono le schede di tutti i Clienti emesse nel periodo "
+    "indicato. Il riepilogo può essere stampato con il pulsante Stampa riepilogo.",
+};
+
+const char *const kExportHow =
+    "Dopo l'apertura della finestra con la tabella dei dati è sufficiente fare clic sull'icona di Excel: il "
+    "file XLS viene creato immediatamente e, rispondendo Sì alla domanda che segue, può essere aperto subito.";
+const char *const kExportSave =
+    "Una volta aperto, il file può essere salvato con il nome che si preferisce e nella cartella desiderata.";
+const char *const kExportReader =
+    " in un foglio di lavoro di Microsoft Excel, che può essere aperto con qualsiasi programma in grado di "
+    "gestire i file in formato XLS, ad esempio Open Office, Libre Office o Microsoft Office.";
+
+const char *const kGeneralExport =
+    "Ciascun archivio, contratti, Clienti e impianti e Schede di Lavoro, può essere esportato per intero in "
+    "un file in formato .XLS, leggibile da Microsoft Excel e da qualsiasi altro programma per ufficio, come "
+    "Open Office o Libre Office.";
+const char *const kGeneralPassword =
+    "L'accesso al programma è protetto da una password scelta dall'utente, che si consiglia di comporre con "
+    "almeno otto caratteri e che può essere cambiata in qualsiasi momento con il pulsante Cambia password "
+    "della schermata di accesso. Al primo accesso, e dopo ogni nuova installazione, si utilizza la password "
+    "iniziale benvenutissimo. Poiché tutti i dati risiedono nella cartella del programma, Ordivo può essere "
+    "utilizzato anche in una rete locale oppure direttamente da una chiavetta USB.";
+const char *const kGeneralClosing =
+    "Ordivo è lo strumento ideale per officine, laboratori e centri di assistenza tecnica che vogliono "
+    "gestire contratti, Clienti e interventi in modo semplice e ordinato, risparmiando tempo e riducendo gli "
+    "errori.";
+
+QStringList list(std::initializer_list<Paragraphs> parts) {
+    QStringList out;
+    for (const Paragraphs &part : parts)
+        for (const char *p : part)
+            out << QString::fromUtf8(p);
+    return out;
+}
+
+QString exportFirst(const char *what) { return QString::fromUtf8(what) + QString::fromUtf8(kExportReader); }
+
+} // namespace
+
+QString HelpPage::text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
+
+HelpPage helpPage(HelpTopic topic) {
+    switch (topic) {
+    case HelpTopic::General:
+        return {QStringLiteral("Uno sguardo a Ordivo"),
+                list({{kIntro},
+                      {kCustPurpose, kCustPersonal, kCustInstallation, kCustSchedule, kCustNotice, kCustDuplicate,
+                       kCustSearch, kCustChecks, kCustAttachments},
+                      {kConModel, kConPage, kConCompany, kConNumbering, kConDuplicate, kConSearch, kConOutput},
+                      kWorkSheets,
+                      {kGeneralExport, kGeneralPassword, kGeneralClosing}})};
+    case HelpTopic::Contracts:
+        return {QStringLiteral("Gestione contratti di manutenzione programmata."),
+                list({{kConModel, kConPage, kConCompany, kConNumbering, kConInsert, kConDuplicate, kConSearch,
+                       kConOutput}})};
+    case HelpTopic::Customers:
+        return {QStringLiteral("Archivio Clienti e impianti."),
+                list({{kCustPurpose, kCustPersonal, kCustInstallation, kCustInsert, kCustSchedule, kCustNotice,
+                       kCustDuplicate, kCustSearch, kCustChecks, kCustAttachments, kCustOutput}})};
+    case HelpTopic::WorkSheets:
+        return {QStringLiteral("Emissione Schede di Lavoro."), list({kWorkSheets})};
+    case HelpTopic::CostSummary:
+        return {QStringLiteral("Riepilogo Schede di Lavoro."), list({kCostSummary})};
+    case HelpTopic::ExportContracts:
+        return {QStringLiteral("Esportazione archivio contratti in Microsoft Excel."),
+                {exportFirst("Questa funzione esporta l'intero archivio dei contratti di manutenzione"),
+                 QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
+    case HelpTopic::ExportCustomers:
+        return {QStringLiteral("Esportazione archivio Clienti e Impianti in Microsoft Excel."),
+                {exportFirst("Questa funzione esporta i dati anagrafici di tutti i Clienti e dei relativi impianti"),
+                 QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
+    case HelpTopic::ExportWorkSheets:
+        return {QStringLiteral("Esportazione archivio Schede di Lavoro in Microsoft Excel."),
+                {exportFirst("Questa funzione esporta tutte le Schede di Lavoro emesse nell'anno solare selezionato"),
+                 QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
+    }
+    return {};
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The help texts: one topic per working area, each a title and paragraphs.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+enum class HelpTopic {
+    General,          // main menu
+    Contracts,        // contract card
+    Customers,        // customer card
+    WorkSheets,       // year menu and work sheet card
+    CostSummary,      // cost summary statement
+    ExportContracts,  // the three export screens
+    ExportCustomers,
+    ExportWorkSheets,
+};
+
+struct HelpPage {
+    QString title;
+    QStringList paragraphs;
+    // The paragraphs separated by one empty line (CR LF CR LF).
+    QString text() const;
+};
+
+HelpPage helpPage(HelpTopic topic);
+
+// Opens the help dialog on `topic`, owned by `owner`, modally.
+void showHelp(QWidget *owner, HelpTopic topic);
