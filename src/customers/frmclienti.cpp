@@ -1,0 +1,34 @@
+#include "frmclienti.h"
+
+#include "shell/picturebutton.h"
+#include "shell/style.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+TfrmClienti *frmClienti = nullptr;
+
+TfrmClienti::TfrmClienti()
+    : WorkingScreen(QStringLiteral("frmClienti"), QStringLiteral(" Ordivo - Archivio Clienti e Impianti")) {
+    buildLayout();
+    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
+}
+
+void TfrmClienti::buildLayout() {
+    QWidget *p = panel();
+    Style::paintPanel(p);
+    // Title band; the card's sections and toolbar take the rest of the panel.
+    auto *band = new QLabel(QStringLiteral("Archivio Clienti e Impianti"), p);
+    band->setGeometry(0, 0, p->width(), 64);
+    band->setIndent(24);
+    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
+                            .arg(Style::navy.name()));
+    cmdEsci = Style::picture(p, QStringLiteral("cmdEsci"), QStringLiteral(":/shell/esci.svg"), {p->width() - 58, 8, 48, 48});
+}
+
+void TfrmClienti::closeEvent(QCloseEvent *event) {
+    // Whatever closes the card, the main menu comes back.
+    event->ignore();
+    if (isVisible())
+        switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+}

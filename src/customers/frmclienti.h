@@ -1,0 +1,21 @@
+#pragma once
+// The customer and installation card.
+#include "shell/screens.h"
+
+class PictureButton;
+
+class TfrmClienti : public WorkingScreen {
+    Q_OBJECT
+public:
+    TfrmClienti();
+
+    PictureButton *cmdEsci;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+};
+
+extern TfrmClienti *frmClienti;

@@ -1,1 +1,0 @@
-// This layer's screens are declared in their own files.

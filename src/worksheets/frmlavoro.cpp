@@ -1,0 +1,36 @@
+#include "frmlavoro.h"
+
+#include "shell/picturebutton.h"
+#include "shell/style.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+TfrmLavoro *frmLavoro = nullptr;
+
+TfrmLavoro::TfrmLavoro()
+    : WorkingScreen(QStringLiteral("frmLavoro"), QStringLiteral(" Ordivo - Archivio Schede di Lavoro")) {
+    buildLayout();
+    connect(cmdEsci, &PictureButton::clicked, this, &QWidget::close);
+}
+
+void TfrmLavoro::buildLayout() {
+    QWidget *p = panel();
+    Style::paintPanel(p);
+    // Title band; the card's blocks and toolbar take the rest of the panel.
+    auto *band = new QLabel(QStringLiteral("Archivio Schede di Lavoro"), p);
+    band->setGeometry(0, 0, p->width(), 64);
+    band->setIndent(24);
+    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
+                            .arg(Style::navy.name()));
+    cmdEsci = Style::picture(p, QStringLiteral("cmdEsci"), QStringLiteral(":/shell/esci.svg"), {p->width() - 58, 8, 48, 48});
+
+    lblFile = handOverField(p, QStringLiteral("lblFile"));
+    lblAnno = handOverField(p, QStringLiteral("lblAnno"));
+}
+
+void TfrmLavoro::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    if (isVisible())
+        switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+}

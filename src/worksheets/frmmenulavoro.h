@@ -1,0 +1,36 @@
+#pragma once
+// The year menu: which year's work sheets to open, or to sum up.
+#include "shell/screens.h"
+
+class PictureButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmMenuLavoro : public WorkingScreen {
+    Q_OBJECT
+public:
+    TfrmMenuLavoro();
+
+    QLineEdit *txtAnnoLavoro;
+    QPushButton *btnApriLavoro;
+    QLineEdit *txtAnnoRiepLavoro;
+    QPushButton *btnApriRiepLavoro;
+    PictureButton *imgGuida;
+    PictureButton *imgEsci;
+    // Where closing leads: "avvio", "lavoro" or "rieplavoro".
+    QLabel *lblMemory;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    // The trimmed year, or empty after telling the user it is not four characters.
+    QString yearOf(QLineEdit *field);
+    void btnApriLavoroClick();
+    void btnApriRiepLavoroClick();
+};
+
+extern TfrmMenuLavoro *frmMenuLavoro;
