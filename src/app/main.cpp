@@ -6,5 +6,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     Startup::createScreens();
     Startup::showFirstScreen();
-    return app.exec();
+    const int result = app.exec();
+    Startup::destroyScreens();
+    return result;
 }
