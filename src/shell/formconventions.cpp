@@ -220,6 +220,8 @@ bool FormConventions::eventFilter(QObject *watched, QEvent *event) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (watched != w || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break; // another window or a list's popup: the field is not left
+        if (w->metaObject() == &QWidget::staticMetaObject)
+            break; // the field is being destroyed with its screen (its frame may be gone already)
         if (QFrame *frame = m_frames.value(w))
             frame->hide();
         if (auto it = m_leave.find(w); it != m_leave.end())
