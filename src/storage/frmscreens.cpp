@@ -1,1 +1,0 @@
-// The screens of the storage layer are declared in their own frm* files.
