@@ -1,0 +1,66 @@
+#include "logo.h"
+
+#include "platform/programfolder.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+
+namespace Logo {
+
+QImage defaultLogo() {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0x2e, 0x6d, 0xb4);
+    const QPointF centre(size.width() / 2.0 + 8, size.height() / 2.0);
+    const qreal radius = 60;
+
+    QPen arc(blue, 17, Qt::SolidLine, Qt::FlatCap);
+    p.setPen(arc);
+    p.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 42 * 16, 276 * 16);
+
+    // The two bars, slightly rising to the right as in the printed sign.
+    QPen bar(blue, 10, Qt::SolidLine, Qt::FlatCap);
+    p.setPen(bar);
+    const qreal left = centre.x() - radius - 16, right = centre.x() + 20;
+    p.drawLine(QPointF(left, centre.y() - 12), QPointF(right, centre.y() - 16));
+    p.drawLine(QPointF(left - 4, centre.y() + 16), QPointF(right - 6, centre.y() + 12));
+    return picture;
+}
+
+QImage blankLogo() {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+QImage load() {
+    QImage picture(ProgramFolder::file(fileName));
+    return picture.isNull() ? defaultLogo() : picture;
+}
+
+bool save(const QImage &picture) {
+    if (picture.isNull())
+        return false;
+    // A bitmap has no transparency: what was transparent becomes white.
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    {
+        QPainter p(&opaque);
+        p.drawImage(0, 0, picture);
+    }
+    // Written aside and put in place at the end, so a failed write leaves
+    // the previous logo whole.
+    QSaveFile file(ProgramFolder::file(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!opaque.save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}
