@@ -1,12 +1,20 @@
 #include "frmcontratto.h"
 
+#include "output/frmlogo.h"
+#include "output/frmstampacon.h"
 #include "shell/amount.h"
 #include "shell/formconventions.h"
+#include "shell/helptopics.h"
 #include "shell/picturebutton.h"
 #include "shell/recordbinding.h"
 #include "shell/style.h"
+#include "storage/frmallegacartella.h"
+#include "storage/frmnumerazione.h"
 #include "storage/layouts.h"
 #include "storage/settings.h"
+
+#include "validation/frmcodfisc.h"
+#include "validation/frmpartitaiva.h"
 
 #include "platform/dates.h"
 #include "platform/programfolder.h"
@@ -14,6 +22,7 @@
 #include "platform/text.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,11 +128,33 @@ void TfrmContratto::connectActions() {
     connect(btnData, &QAbstractButton::clicked, this, [this] { txtData->setText(Dates::today()); });
     connect(cmdPDF, &QAbstractButton::clicked, this,
             [] { TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"'); });
+    connect(cmdStampa, &QAbstractButton::clicked, this, [this] { openDialog<TfrmStampaCon>(this); });
+    connect(cmdAnteprima, &QAbstractButton::clicked, this, [this] { openDialog<TfrmAnteprimaCon>(this); });
+    connect(cmdAllega, &QAbstractButton::clicked, this,
+            [this] { TfrmAllegaCartella::open(this, QStringLiteral("contratti")); });
+    connect(cmdNumerazione, &QAbstractButton::clicked, this,
+            [this] { TfrmNumerazione::open(this, QStringLiteral("contratti")); });
+    connect(cmdLogo, &QAbstractButton::clicked, this, [this] { TfrmLogo::open(this); });
+    connect(cmdGuida, &QAbstractButton::clicked, this, [this] { showHelp(this, HelpTopic::Contracts); });
+    connect(btnPartitaIva, &QAbstractButton::clicked, this,
+            [this] { TfrmPartitaIva::open(this, text("txtPartitaIva")); });
+    connect(btnPartitaIvaCli, &QAbstractButton::clicked, this,
+            [this] { TfrmPartitaIva::open(this, text("txtPartitaIvaCli")); });
     connect(btnCodFisc, &QAbstractButton::clicked, this, [this] { checkIdentifier("txtCodFisc"); });
     connect(btnCodFiscCli, &QAbstractButton::clicked, this, [this] { checkIdentifier("txtCodFiscCli"); });
 }
 
-void TfrmContratto::checkIdentifier(const char *) {}
+// A fiscal code made only of digits is a company's VAT number.
+void TfrmContratto::checkIdentifier(const char *field) {
+    const QString code = text(field);
+    const bool digitsOnly = !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (digitsOnly)
+        TfrmPartitaIva::open(this, code);
+    else
+        TfrmCodFisc::open(this, code);
+}
 
 void TfrmContratto::blankContract() {
     txtData->setText(Dates::today());

@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+
+#include "style.h"
 
 namespace Formats {
 void apply() {
@@ -25,6 +28,7 @@ WorkingScreen::WorkingScreen(const QString &objectName, const QString &caption)
     setObjectName(objectName);
     setWindowTitle(caption);
     m_panel->setObjectName(QStringLiteral("panel"));
+    Style::paintPanel(this); // the margins around the panel match it
     m_panel->setFixedSize(PanelWidth, PanelHeight);
     m_panel->setMouseTracking(true);
     setMinimumSize(PanelWidth, PanelHeight);
@@ -41,6 +45,19 @@ void WorkingScreen::switchTo(QWidget *target) {
         target->activateWindow();
     }
     hide();
+}
+
+void WorkingScreen::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Without a window manager nobody maximises the window: fill the screen ourselves.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen *s = screen();
+        if (!s || !isVisible())
+            return;
+        const QRect area = s->availableGeometry();
+        if (frameGeometry().width() < area.width() - 40 || frameGeometry().height() < area.height() - 80)
+            setGeometry(area);
+    });
 }
 
 void WorkingScreen::resizeEvent(QResizeEvent *event) {

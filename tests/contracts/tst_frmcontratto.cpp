@@ -347,6 +347,49 @@ private slots:
         QCOMPARE(text("txtPartitaIva"), QStringLiteral("123"));
     }
 
+    // Each button opens its dialog, owned by the card, with what it needs.
+    void buttonsOpenTheirDialogs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("attachments") << "cmdAllega" << "" << "frmAllegaCartella" << " Allega file";
+        QTest::newRow("numbering") << "cmdNumerazione" << "" << "frmNumerazione"
+                                   << " Impostazione inizio numerazione contratti";
+        QTest::newRow("logo") << "cmdLogo" << "" << "frmLogo" << " Impostazione logo";
+        QTest::newRow("help") << "cmdGuida" << "" << "frmGuida" << " Guida all'utilizzo del software";
+        QTest::newRow("print") << "cmdStampa" << "" << "frmStampaCon" << " Stampa contratto";
+        QTest::newRow("preview") << "cmdAnteprima" << "" << "frmAnteprimaCon" << " Anteprima di stampa";
+        QTest::newRow("vat number") << "btnPartitaIva" << "" << "frmPartitaIva" << " Controllo partita IVA";
+        QTest::newRow("empty fiscal code") << "btnCodFisc" << "" << "frmCodFisc" << " Controllo codice fiscale";
+        QTest::newRow("digits: a VAT number") << "btnCodFisc" << "01234567890" << "frmPartitaIva"
+                                              << " Controllo partita IVA";
+        QTest::newRow("letters: a fiscal code") << "btnCodFiscCli" << "RSSMRA85T10A562S" << "frmCodFisc"
+                                                << " Controllo codice fiscale";
+    }
+    void buttonsOpenTheirDialogs() {
+        QFETCH(QString, button);
+        QFETCH(QString, codice);
+        QFETCH(QString, dialog);
+        QFETCH(QString, caption);
+        show();
+        card->setText(button.endsWith(QLatin1String("Cli")) ? "txtCodFiscCli" : "txtCodFisc", codice);
+        QString opened, title;
+        QObject *owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            opened = modal->objectName();
+            title = modal->windowTitle();
+            owner = modal->parent();
+            modal->close();
+        });
+        click(card->findChild<QAbstractButton *>(button));
+        QCOMPARE(opened, dialog);
+        QCOMPARE(title, caption);
+        QCOMPARE(owner, card);
+    }
+
     void clausesOpenThroughTheShell() {
         TMisc::Recorder opened;
         show();
