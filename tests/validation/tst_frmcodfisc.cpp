@@ -26,7 +26,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QApplication::setActiveWindow(dialog);
     }
-    void cleanup() { delete dialog; }
+    void cleanup() {
+        saveScreenshot(dialog, QStringLiteral("frmCodFisc"));
+        delete dialog;
+    }
 
     void verdicts_data() {
         QTest::addColumn<QString>("given"); // as an opener or a paste puts it

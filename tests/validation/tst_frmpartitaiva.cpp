@@ -32,7 +32,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QApplication::setActiveWindow(dialog);
     }
-    void cleanup() { delete dialog; }
+    void cleanup() {
+        saveScreenshot(dialog, QStringLiteral("frmPartitaIva"));
+        delete dialog;
+    }
 
     void verdicts_data() {
         QTest::addColumn<QString>("given"); // as an opener or a paste puts it
