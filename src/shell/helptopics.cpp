@@ -197,9 +197,9 @@ const char *const kExportReader =
     "gestire i file in formato XLS, ad esempio Open Office, Libre Office o Microsoft Office.";
 
 const char *const kGeneralExport =
-    "Ciascun archivio, contratti, Clienti e impianti e Schede di Lavoro, può essere esportato per intero in "
-    "un file in formato .XLS, leggibile da Microsoft Excel e da qualsiasi altro programma per ufficio, come "
-    "Open Office o Libre Office.";
+    "Ciascuno dei tre archivi (contratti, Clienti e impianti, Schede di Lavoro) può essere esportato per "
+    "intero in un file in formato .XLS, leggibile con Microsoft Excel e con qualsiasi altro programma per "
+    "ufficio, come Open Office o Libre Office.";
 const char *const kGeneralPassword =
     "L'accesso al programma è protetto da una password scelta dall'utente, che si consiglia di comporre con "
     "almeno otto caratteri e che può essere cambiata in qualsiasi momento con il pulsante Cambia password "
