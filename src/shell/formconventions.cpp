@@ -135,8 +135,15 @@ void FormConventions::hints(std::initializer_list<Hint> hints) {
     watchBackground(m_screen);
     for (QWidget *child : m_screen->findChildren<QWidget *>())
         if (qobject_cast<QFrame *>(child) || child->metaObject() == &QWidget::staticMetaObject)
-            if (!m_hints.contains(child) && !lineEditOf(child) && !m_frames.key(qobject_cast<QFrame *>(child)))
+            if (!m_hints.contains(child) && !lineEditOf(child) && !isFrame(child))
                 watchBackground(child);
+}
+
+bool FormConventions::isFrame(QWidget *w) const {
+    for (const QPointer<QFrame> &frame : m_frames)
+        if (frame == w)
+            return true;
+    return false;
 }
 
 void FormConventions::watchBackground(QWidget *w) {

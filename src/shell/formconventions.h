@@ -58,10 +58,11 @@ private:
     bool handleKey(QWidget *w, QKeyEvent *event);
     QWidget *controlOf(QObject *watched) const;
     void placeFrame(QWidget *w);
+    bool isFrame(QWidget *w) const;
 
     QWidget *m_screen;
     QPointer<QLabel> m_status;
-    QHash<QWidget *, QFrame *> m_frames;
+    QHash<QWidget *, QPointer<QFrame>> m_frames; // a frame may go before its field
     QHash<QWidget *, QWidget *> m_next;
     QHash<QWidget *, KeyFilter> m_filters;
     QHash<QWidget *, QString> m_dateMemos;
