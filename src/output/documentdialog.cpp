@@ -12,10 +12,8 @@
 DocumentDialog::DocumentDialog(QWidget *owner, const QString &objectName, const QString &caption,
                                const QString &instruction, const QString &actionText)
     : DialogScreen(owner, objectName, caption, QSize(440, 268), OwnerCentre) {
-    auto *picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("imgIstruzioni"));
-    picture->setGeometry(12, 12, 416, 196);
-    picture->setPixmap(QPixmap(instruction).scaled(416, 196, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Style::paintPanel(this);
+    Style::staticPicture(this, QStringLiteral("imgIstruzioni"), instruction, QRect(12, 12, 416, 196));
     btnAnnulla = Style::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(12, 222, 200, 34));
     btnStampa = Style::button(this, QStringLiteral("btnStampa"), actionText, QRect(228, 222, 200, 34));
     imgLogo = new QLabel(this);

@@ -16,13 +16,6 @@ const QString cannotWrite = QStringLiteral(
     "Attenzione: non \u00E8 stato possibile salvare il logo nella cartella del programma.\r\n\r\n"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
-QLabel *staticPicture(QWidget *parent, const QString &name, const QString &resource, const QRect &geometry) {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setPixmap(QIcon(resource).pixmap(geometry.size(), parent->devicePixelRatioF()));
-    return label;
-}
 }
 
 TfrmLogo::TfrmLogo(QWidget *owner)
@@ -37,12 +30,9 @@ TfrmLogo::TfrmLogo(QWidget *owner)
 }
 
 void TfrmLogo::buildLayout() {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Style::panelBack);
-    setPalette(pal);
+    Style::paintPanel(this);
 
-    staticPicture(this, QStringLiteral("imgIstruzioni"), QStringLiteral(":/dialogs/logo.svg"), QRect(0, 0, 400, 104));
+    Style::staticPicture(this, QStringLiteral("imgIstruzioni"), QStringLiteral(":/dialogs/logo.svg"), QRect(0, 0, 400, 104));
 
     const QRect logoArea(QPoint((width() - Logo::size.width()) / 2, 122), Logo::size);
     auto *frame = new QLabel(this);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -110,6 +111,14 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, c
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
+}
+
+QLabel *staticPicture(QWidget *parent, const QString &name, const QString &pictureFile, const QRect &geometry) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setPixmap(QIcon(pictureFile).pixmap(geometry.size(), parent->devicePixelRatioF()));
+    return label;
 }
 
 PictureButton *picture(QWidget *parent, const QString &name, const QString &pictureFile, const QRect &geometry,

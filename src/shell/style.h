@@ -44,6 +44,9 @@ QComboBox *list(QWidget *parent, const QString &name, const QStringList &items, 
                 const QRect &geometry);
 // A push button that Enter never presses.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+// A picture that is only looked at (banner, instructions), drawn from the
+// embedded pictures at the size it is given.
+QLabel *staticPicture(QWidget *parent, const QString &name, const QString &picture, const QRect &geometry);
 // A picture button from the embedded pictures (":/toolbar/save.svg").
 PictureButton *picture(QWidget *parent, const QString &name, const QString &picture, const QRect &geometry,
                        const QString &caption = QString());

@@ -102,16 +102,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
 }
 
 void TfrmAllegaCartella::buildLayout() {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Style::panelBack);
-    setPalette(pal);
+    Style::paintPanel(this);
 
-    auto *instructions = new QLabel(this);
-    instructions->setObjectName(QStringLiteral("imgIstruzioni"));
-    instructions->setGeometry(0, 0, 680, 112);
-    instructions->setPixmap(
-        QIcon(QStringLiteral(":/dialogs/allega.svg")).pixmap(instructions->size(), devicePixelRatioF()));
+    Style::staticPicture(this, QStringLiteral("imgIstruzioni"), QStringLiteral(":/dialogs/allega.svg"), QRect(0, 0, 680, 112));
 
     const char *const ordinal[Slots] = {"1\u00B0", "2\u00B0", "3\u00B0"};
     for (int n = 0; n < Slots; ++n) {

@@ -27,16 +27,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
 }
 
 void TfrmNumerazione::buildLayout() {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Style::panelBack);
-    setPalette(pal);
+    Style::paintPanel(this);
 
-    auto *instructions = new QLabel(this);
-    instructions->setObjectName(QStringLiteral("imgIstruzioni"));
-    instructions->setGeometry(0, 0, 460, 150);
-    instructions->setPixmap(
-        QIcon(QStringLiteral(":/dialogs/numerazione.svg")).pixmap(instructions->size(), devicePixelRatioF()));
+    Style::staticPicture(this, QStringLiteral("imgIstruzioni"), QStringLiteral(":/dialogs/numerazione.svg"), QRect(0, 0, 460, 150));
 
     Style::section(this, QStringLiteral("grpInizio"), QStringLiteral(" Inizia numerazione da: "),
                    QRect(20, 174, 420, 74));

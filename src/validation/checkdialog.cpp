@@ -12,10 +12,7 @@ CheckDialog::CheckDialog(QWidget *owner, const Design &d)
     : DialogScreen(owner, QLatin1String(d.objectName), QString::fromUtf8(d.caption), QSize(520, 246), ScreenCentre),
       m_maxLength(d.maxLength) {
     Style::paintPanel(this);
-    auto *banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("imgBanner"));
-    banner->setGeometry(0, 0, 520, 72);
-    banner->setPixmap(QIcon(QLatin1String(d.banner)).pixmap(banner->size(), devicePixelRatioF()));
+    Style::staticPicture(this, QStringLiteral("imgBanner"), QLatin1String(d.banner), QRect(0, 0, 520, 72));
 
     auto *prompt = Style::caption(this, QString::fromUtf8(d.prompt), QRect(20, 90, 480, 20));
     prompt->setAlignment(Qt::AlignCenter);
