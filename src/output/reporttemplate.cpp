@@ -34,45 +34,36 @@ ReportObject &ReportTemplate::add(ReportObject object) {
     return m_objects.back();
 }
 
-ReportObject &ReportTemplate::addText(const QString &name, const QRectF &mm, const TextStyle &style,
-                                      const RichText &text, const QString &band) {
+ReportObject &ReportTemplate::add(ObjectKind kind, const QString &name, const QRectF &mm, const QString &band) {
     ReportObject o;
-    o.kind = ObjectKind::Text;
+    o.kind = kind;
     o.name = name;
     o.frame = mm;
-    o.style = style;
-    o.text = text;
     o.band = band;
     return add(std::move(o));
+}
+
+ReportObject &ReportTemplate::addText(const QString &name, const QRectF &mm, const TextStyle &style,
+                                      const RichText &text, const QString &band) {
+    ReportObject &o = add(ObjectKind::Text, name, mm, band);
+    o.style = style;
+    o.text = text;
+    return o;
 }
 
 ReportObject &ReportTemplate::addBox(const QString &name, const QRectF &mm, const QColor &fill,
                                      const QString &band) {
-    ReportObject o;
-    o.kind = ObjectKind::Box;
-    o.name = name;
-    o.frame = mm;
+    ReportObject &o = add(ObjectKind::Box, name, mm, band);
     o.fill = fill;
-    o.band = band;
-    return add(std::move(o));
+    return o;
 }
 
 ReportObject &ReportTemplate::addRule(const QString &name, const QRectF &mm, const QString &band) {
-    ReportObject o;
-    o.kind = ObjectKind::Rule;
-    o.name = name;
-    o.frame = mm;
-    o.band = band;
-    return add(std::move(o));
+    return add(ObjectKind::Rule, name, mm, band);
 }
 
 ReportObject &ReportTemplate::addPicture(const QString &name, const QRectF &mm, const QString &band) {
-    ReportObject o;
-    o.kind = ObjectKind::Picture;
-    o.name = name;
-    o.frame = mm;
-    o.band = band;
-    return add(std::move(o));
+    return add(ObjectKind::Picture, name, mm, band);
 }
 
 ReportBand &ReportTemplate::addBand(const QString &name, BandKind kind, double heightMm) {

@@ -134,6 +134,7 @@ public:
 
 private:
     ReportObject &add(ReportObject object);
+    ReportObject &add(ObjectKind kind, const QString &name, const QRectF &mm, const QString &band);
     ReportObject &object(const QString &name, ObjectKind kind);
 
     QString m_name;
