@@ -191,7 +191,7 @@ void TfrmContratto::closeEvent(QCloseEvent *event) {
     // A settings file that cannot be written is reported; the user still gets
     // back to the menu rather than being held on the card.
     Messages::guarded(this, [this] { writeFirmData(); });
-    switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+    returnToMenu();
 }
 
 void TfrmContratto::cmdNuovoClick() {

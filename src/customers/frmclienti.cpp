@@ -18,11 +18,7 @@ void TfrmClienti::buildLayout() {
     QWidget *p = panel();
     Style::paintPanel(p);
     // Title band; the card's sections and toolbar take the rest of the panel.
-    auto *band = new QLabel(QStringLiteral("Archivio Clienti e Impianti"), p);
-    band->setGeometry(0, 0, p->width(), 64);
-    band->setIndent(24);
-    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
-                            .arg(Style::navy.name()));
+    Style::titleBand(p, QStringLiteral("Archivio Clienti e Impianti"));
     cmdEsci = Style::picture(p, QStringLiteral("cmdEsci"), QStringLiteral(":/shell/esci.svg"), {p->width() - 58, 8, 48, 48});
 }
 
@@ -30,5 +26,5 @@ void TfrmClienti::closeEvent(QCloseEvent *event) {
     // Whatever closes the card, the main menu comes back.
     event->ignore();
     if (isVisible())
-        switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+        returnToMenu();
 }

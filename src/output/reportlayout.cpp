@@ -276,11 +276,16 @@ TextBlock fitText(const ReportObject &o, bool stretch) {
     return block;
 }
 
-PreparedItem textItem(const ReportObject &o, const TextBlock &block, const QRectF &frame) {
+PreparedItem makeItem(PreparedItem::Kind kind, const QString &name, const QRectF &rect) {
     PreparedItem item;
-    item.kind = PreparedItem::Text;
-    item.name = o.name;
-    item.rect = frame;
+    item.kind = kind;
+    item.name = name;
+    item.rect = rect;
+    return item;
+}
+
+PreparedItem textItem(const ReportObject &o, const TextBlock &block, const QRectF &frame) {
+    PreparedItem item = makeItem(PreparedItem::Text, o.name, frame);
     item.clip = frame;
     item.fill = o.style.fillColour;
     item.pointSize = block.pointSize;
@@ -330,19 +335,13 @@ QList<PreparedItem> objectItems(const ReportObject &o, const QPointF &origin, bo
     QList<PreparedItem> out;
     switch (o.kind) {
     case ObjectKind::Box: {
-        PreparedItem item;
-        item.kind = PreparedItem::Box;
-        item.name = o.name;
-        item.rect = frame;
+        PreparedItem item = makeItem(PreparedItem::Box, o.name, frame);
         item.fill = o.fill;
         out.append(item);
         break;
     }
     case ObjectKind::Rule: {
-        PreparedItem item;
-        item.kind = PreparedItem::Rule;
-        item.name = o.name;
-        item.rect = frame;
+        PreparedItem item = makeItem(PreparedItem::Rule, o.name, frame);
         if (frame.height() <= frame.width())
             item.line = QLineF(frame.topLeft(), frame.topRight());
         else
@@ -353,11 +352,9 @@ QList<PreparedItem> objectItems(const ReportObject &o, const QPointF &origin, bo
     case ObjectKind::Picture: {
         if (o.picture.isNull() || o.picture.width() <= 0 || o.picture.height() <= 0)
             break;
-        PreparedItem item;
-        item.kind = PreparedItem::Picture;
-        item.name = o.name;
-        QSizeF size = QSizeF(o.picture.size()).scaled(frame.size(), Qt::KeepAspectRatio);
-        item.rect = QRectF(frame.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        const QSizeF size = QSizeF(o.picture.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+        PreparedItem item = makeItem(PreparedItem::Picture, o.name,
+                                     QRectF(frame.center() - QPointF(size.width() / 2, size.height() / 2), size));
         item.picture = o.picture;
         out.append(item);
         break;
@@ -372,10 +369,7 @@ QList<PreparedItem> objectItems(const ReportObject &o, const QPointF &origin, bo
         const QRectF grown(frame.topLeft(), QSizeF(frame.width(), block.lines.size() * block.pitch));
         PreparedItem whole = textItem(o, block, grown);
         if (whole.fill.isValid()) {
-            PreparedItem fill;
-            fill.kind = PreparedItem::Fill;
-            fill.name = o.name;
-            fill.rect = grown;
+            PreparedItem fill = makeItem(PreparedItem::Fill, o.name, grown);
             fill.fill = whole.fill;
             out.append(fill);
         }

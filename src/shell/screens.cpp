@@ -47,6 +47,8 @@ void WorkingScreen::switchTo(QWidget *target) {
     hide();
 }
 
+void WorkingScreen::returnToMenu() { switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio"))); }
+
 void WorkingScreen::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Without a window manager nobody maximises the window: fill the screen ourselves.

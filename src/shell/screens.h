@@ -24,6 +24,8 @@ public:
 
     // Shows `target` first, then hides this screen: never a moment without a window.
     void switchTo(QWidget *target);
+    // What closing a working screen does: the main menu comes back.
+    void returnToMenu();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -48,6 +48,15 @@ QLabel *statusLine(QWidget *panel, const QString &text) {
     return label;
 }
 
+QLabel *titleBand(QWidget *panel, const QString &title) {
+    auto *band = new QLabel(title, panel);
+    band->setGeometry(0, 0, panel->width(), 64);
+    band->setIndent(24);
+    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
+                            .arg(navy.name()));
+    return band;
+}
+
 QFrame *section(QWidget *parent, const QString &objectName, const QString &title, const QRect &geometry) {
     auto *frame = new QFrame(parent);
     frame->setObjectName(objectName);

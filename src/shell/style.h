@@ -33,6 +33,8 @@ void paintPanel(QWidget *panel);
 
 // The status line panInfo: white text on the blue band at the bottom.
 QLabel *statusLine(QWidget *panel, const QString &text);
+// The navy title band across the top of a working screen's panel.
+QLabel *titleBand(QWidget *panel, const QString &title);
 // A titled section frame (white, thin outline).
 QFrame *section(QWidget *parent, const QString &objectName, const QString &title, const QRect &geometry);
 // A caption label placed at `geometry`.

@@ -18,11 +18,7 @@ void TfrmLavoro::buildLayout() {
     QWidget *p = panel();
     Style::paintPanel(p);
     // Title band; the card's blocks and toolbar take the rest of the panel.
-    auto *band = new QLabel(QStringLiteral("Archivio Schede di Lavoro"), p);
-    band->setGeometry(0, 0, p->width(), 64);
-    band->setIndent(24);
-    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
-                            .arg(Style::navy.name()));
+    Style::titleBand(p, QStringLiteral("Archivio Schede di Lavoro"));
     cmdEsci = Style::picture(p, QStringLiteral("cmdEsci"), QStringLiteral(":/shell/esci.svg"), {p->width() - 58, 8, 48, 48});
 
     lblFile = handOverField(p, QStringLiteral("lblFile"));
@@ -32,5 +28,5 @@ void TfrmLavoro::buildLayout() {
 void TfrmLavoro::closeEvent(QCloseEvent *event) {
     event->ignore();
     if (isVisible())
-        switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+        returnToMenu();
 }

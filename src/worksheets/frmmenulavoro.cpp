@@ -40,11 +40,7 @@ void TfrmMenuLavoro::buildLayout() {
     QWidget *p = panel();
     Style::paintPanel(p);
 
-    auto *band = new QLabel(QStringLiteral("Emissione Schede di Lavoro"), p);
-    band->setGeometry(0, 0, p->width(), 64);
-    band->setIndent(24);
-    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
-                            .arg(Style::navy.name()));
+    Style::titleBand(p, QStringLiteral("Emissione Schede di Lavoro"));
     imgGuida = Style::picture(p, QStringLiteral("imgGuida"), QStringLiteral(":/menu/guida.svg"), {p->width() - 114, 8, 48, 48});
     imgEsci = Style::picture(p, QStringLiteral("imgEsci"), QStringLiteral(":/shell/esci.svg"), {p->width() - 58, 8, 48, 48});
 

@@ -19,11 +19,7 @@ void TfrmMenuRiepCosti::buildLayout() {
     QWidget *p = panel();
     Style::paintPanel(p);
     // Title band; the criteria take the rest of the panel.
-    auto *band = new QLabel(QStringLiteral("Riepilogo Schede di Lavoro"), p);
-    band->setGeometry(0, 0, p->width(), 64);
-    band->setIndent(24);
-    band->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: white; font: bold 22px 'Verdana'; }")
-                            .arg(Style::navy.name()));
+    Style::titleBand(p, QStringLiteral("Riepilogo Schede di Lavoro"));
     btnEsci = Style::button(p, QStringLiteral("btnEsci"), QStringLiteral("Esci"), {p->width() - 134, 15, 110, 34});
 
     txtAnno = Style::edit(p, QStringLiteral("txtAnno"), 4, {24, 90, 80, 28});
@@ -36,5 +32,5 @@ void TfrmMenuRiepCosti::buildLayout() {
 void TfrmMenuRiepCosti::closeEvent(QCloseEvent *event) {
     event->ignore();
     if (isVisible())
-        switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio")));
+        returnToMenu();
 }
