@@ -2,8 +2,8 @@
 // markup, a 297 x 184 logo) over repeated runs and
 // prints the median and the minimum of each step. With a path argument it
 // also leaves the page there as a PDF file to look at.
-#include "output/contractdocument.h"
-#include "output/report.h"
+#include "contracts/contractdocument.h"
+#include "report/report.h"
 
 #include <QHash>
 

@@ -7,7 +7,7 @@ ORDIVO_BUILD="$ORDIVO_ROOT/build"
 ORDIVO_PROGRAM="$ORDIVO_BUILD/program"
 
 ordivo_packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core
   poppler-utils qpdf libqpdf-dev xdg-utils

@@ -1,8 +1,8 @@
 #pragma once
 // The contract card: writes, saves, browses and duplicates maintenance
 // contracts, and keeps the maintenance firm's data from one use to the next.
-#include "shell/cardrecords.h"
-#include "shell/screens.h"
+#include "forms/cardrecords.h"
+#include "forms/screens.h"
 
 class FormConventions;
 class PictureButton;

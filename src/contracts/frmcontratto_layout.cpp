@@ -1,8 +1,8 @@
 // Where everything of the contract card sits in its panel.
 #include "frmcontratto.h"
 
-#include "shell/picturebutton.h"
-#include "shell/style.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 #include "storage/layouts.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "frmclienti.h"
 
-#include "shell/picturebutton.h"
-#include "shell/style.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // The customer and installation card.
-#include "shell/screens.h"
+#include "forms/screens.h"
 
 class PictureButton;
 

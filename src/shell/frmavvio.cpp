@@ -4,8 +4,8 @@
 #include "frmsplash.h"
 #include "helptopics.h"
 #include "maker.h"
-#include "picturebutton.h"
-#include "style.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include "platform/shellopen.h"
 

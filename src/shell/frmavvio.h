@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the three working areas, help, information, the maker's
 // page and the way out of the program.
-#include "screens.h"
+#include "forms/screens.h"
 
 class QLabel;
 class PictureButton;

@@ -1,11 +1,11 @@
 #include "frmcambiapassword.h"
 
-#include "formconventions.h"
+#include "forms/formconventions.h"
 #include "passwordstore.h"
-#include "screens.h"
-#include "style.h"
+#include "forms/screens.h"
+#include "gui/style.h"
 
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/text.h"
 
 #include <QCloseEvent>

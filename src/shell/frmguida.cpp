@@ -1,9 +1,9 @@
 #include "frmguida.h"
 
 #include "helptopics.h"
-#include "linklabel.h"
-#include "picturebutton.h"
-#include "style.h"
+#include "gui/linklabel.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include "platform/programfolder.h"
 #include "platform/shellopen.h"

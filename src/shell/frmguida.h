@@ -1,6 +1,6 @@
 #pragma once
 // The help dialog: one topic's title and text, and the user guide in PDF.
-#include "screens.h"
+#include "forms/screens.h"
 
 class LinkLabel;
 class PictureButton;

@@ -1,6 +1,6 @@
 #pragma once
 // Information about the program, with the maker's support address.
-#include "screens.h"
+#include "forms/screens.h"
 
 class LinkLabel;
 class PictureButton;

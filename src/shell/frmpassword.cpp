@@ -1,13 +1,13 @@
 #include "frmpassword.h"
 
-#include "formconventions.h"
+#include "forms/formconventions.h"
 #include "frmavvio.h"
 #include "frmcambiapassword.h"
 #include "passwordstore.h"
-#include "screens.h"
-#include "style.h"
+#include "forms/screens.h"
+#include "gui/style.h"
 
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/text.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "frmsplash.h"
 
-#include "linklabel.h"
+#include "gui/linklabel.h"
 #include "maker.h"
-#include "picturebutton.h"
-#include "style.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include "platform/shellopen.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The maker's screen: its picture and web page.
-#include "screens.h"
+#include "forms/screens.h"
 
 class LinkLabel;
 class PictureButton;

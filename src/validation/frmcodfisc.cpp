@@ -1,7 +1,7 @@
 #include "frmcodfisc.h"
 
 #include "checks.h"
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/text.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // The fiscal code check: says whether the control character of a codice
 // fiscale is right.
-#include "checkdialog.h"
+#include "forms/checkdialog.h"
 
 class TfrmCodFisc : public CheckDialog {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The VAT number check: says whether a partita IVA is right and which
 // provincial office issued it.
-#include "checkdialog.h"
+#include "forms/checkdialog.h"
 
 class TfrmPartitaIva : public CheckDialog {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #pragma once
 // The work sheet card of one year's archive.
-#include "shell/screens.h"
+#include "forms/screens.h"
 
 class PictureButton;
 class QLabel;

@@ -4,13 +4,13 @@
 #include "frmmenuriepcosti.h"
 
 #include "platform/clock.h"
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/programfolder.h"
 #include "platform/text.h"
-#include "shell/formconventions.h"
+#include "forms/formconventions.h"
 #include "shell/helptopics.h"
-#include "shell/picturebutton.h"
-#include "shell/style.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include <QCloseEvent>
 #include <QFrame>

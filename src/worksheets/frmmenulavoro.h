@@ -1,6 +1,6 @@
 #pragma once
 // The year menu: which year's work sheets to open, or to sum up.
-#include "shell/screens.h"
+#include "forms/screens.h"
 
 class PictureButton;
 class QLabel;

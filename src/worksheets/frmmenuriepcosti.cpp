@@ -1,6 +1,6 @@
 #include "frmmenuriepcosti.h"
 
-#include "shell/style.h"
+#include "gui/style.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // The cost summary criteria: year, customer, installation and period.
-#include "shell/screens.h"
+#include "forms/screens.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,11 +1,11 @@
 #include "support/testsupport.h"
 
 #include "contracts/frmcontratto.h"
-#include "output/frmstampacon.h"
-#include "output/logo.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "shell/picturebutton.h"
+#include "contracts/frmstampacon.h"
+#include "forms/logo.h"
+#include "gui/messages.h"
+#include "gui/printing.h"
+#include "gui/picturebutton.h"
 
 #include <QApplication>
 #include <QProcess>

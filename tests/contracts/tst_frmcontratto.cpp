@@ -1,10 +1,10 @@
 #include "support/testsupport.h"
 
 #include "contracts/frmcontratto.h"
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/shellopen.h"
-#include "shell/frmcalendario.h"
-#include "shell/picturebutton.h"
+#include "forms/frmcalendario.h"
+#include "gui/picturebutton.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
 

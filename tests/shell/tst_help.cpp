@@ -6,9 +6,9 @@
 #include "shell/frminfo.h"
 #include "shell/frmsplash.h"
 #include "shell/helptopics.h"
-#include "shell/linklabel.h"
+#include "gui/linklabel.h"
 #include "shell/maker.h"
-#include "shell/picturebutton.h"
+#include "gui/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>

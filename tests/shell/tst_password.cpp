@@ -1,7 +1,7 @@
 #include "support/testsupport.h"
 
 #include "platform/inifile.h"
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"

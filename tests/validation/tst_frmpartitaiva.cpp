@@ -1,6 +1,6 @@
 #include "support/testsupport.h"
 
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "validation/frmpartitaiva.h"
 
 #include <QApplication>

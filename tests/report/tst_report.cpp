@@ -1,10 +1,10 @@
 #include "support/testsupport.h"
 
-#include "output/report.h"
-#include "output/reportpreview.h"
+#include "report/report.h"
+#include "report/reportpreview.h"
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
+#include "gui/messages.h"
+#include "gui/printing.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // The one-page maintenance contract ("Contratto di Manutenzione"), filled
 // from what the contract card shows.
-#include "reporttemplate.h"
+#include "report/reporttemplate.h"
 
 #include <QImage>
 #include <functional>

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "style.h"
+#include "gui/style.h"
 
 namespace Formats {
 void apply() {

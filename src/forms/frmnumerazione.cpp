@@ -1,10 +1,10 @@
 #include "frmnumerazione.h"
 
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/text.h"
-#include "settings.h"
-#include "shell/formconventions.h"
-#include "shell/style.h"
+#include "storage/settings.h"
+#include "formconventions.h"
+#include "gui/style.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // What the three cards do with their archive: browse from the position on
 // screen, and save by overwriting the record at the position or appending.
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "storage/archivefile.h"
 #include "storage/navigation.h"
 

@@ -1,6 +1,6 @@
 #include "support/testsupport.h"
 
-#include "shell/amount.h"
+#include "forms/amount.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "support/testsupport.h"
 
-#include "platform/filedialogs.h"
-#include "platform/messages.h"
+#include "gui/filedialogs.h"
+#include "gui/messages.h"
 #include "platform/shellopen.h"
-#include "shell/picturebutton.h"
-#include "shell/screens.h"
-#include "storage/frmallegacartella.h"
+#include "gui/picturebutton.h"
+#include "forms/screens.h"
+#include "forms/frmallegacartella.h"
 
 #include <QApplication>
 #include <QDir>

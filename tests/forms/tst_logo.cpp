@@ -1,10 +1,10 @@
 #include "support/testsupport.h"
 
-#include "output/frmlogo.h"
-#include "output/logo.h"
-#include "platform/filedialogs.h"
-#include "platform/messages.h"
-#include "shell/picturebutton.h"
+#include "forms/frmlogo.h"
+#include "forms/logo.h"
+#include "gui/filedialogs.h"
+#include "gui/messages.h"
+#include "gui/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>

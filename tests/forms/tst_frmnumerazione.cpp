@@ -1,8 +1,8 @@
 #include "support/testsupport.h"
 
-#include "platform/messages.h"
+#include "gui/messages.h"
 #include "platform/programfolder.h"
-#include "storage/frmnumerazione.h"
+#include "forms/frmnumerazione.h"
 #include "storage/settings.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "frmstampacon.h"
 
 #include "contractdocument.h"
-#include "reportpages.h"
+#include "report/reportpages.h"
 
 #include "platform/text.h"
-#include "shell/recordbinding.h"
+#include "forms/recordbinding.h"
 
 PreparedReport prepareContract(QWidget *card, const QImage &logo) {
     ReportTemplate report = ContractDocument::makeTemplate();

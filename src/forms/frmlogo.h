@@ -1,7 +1,7 @@
 #pragma once
 // The logo screen: chooses the picture that heads the contract and the work
 // sheet, blanks it or goes back to the default, and stores it as Logo.bmp.
-#include "shell/screens.h"
+#include "screens.h"
 
 #include <QImage>
 

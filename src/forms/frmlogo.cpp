@@ -1,10 +1,10 @@
 #include "frmlogo.h"
 
 #include "logo.h"
-#include "platform/filedialogs.h"
-#include "platform/messages.h"
-#include "shell/picturebutton.h"
-#include "shell/style.h"
+#include "gui/filedialogs.h"
+#include "gui/messages.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The small dialog shared by the identifier checks: a banner, a prompt, one
 // input in Courier New with "Controlla" at its right and "Chiudi" below.
 // Enter in the input moves to "Controlla"; the check itself is the subclass's.
-#include "shell/formconventions.h"
-#include "shell/screens.h"
+#include "formconventions.h"
+#include "screens.h"
 
 class QLineEdit;
 class QPushButton;

@@ -2,8 +2,8 @@
 
 #include "logo.h"
 
-#include "platform/messages.h"
-#include "shell/style.h"
+#include "gui/messages.h"
+#include "gui/style.h"
 
 #include <QLabel>
 #include <QPixmap>

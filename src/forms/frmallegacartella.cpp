@@ -1,13 +1,13 @@
 #include "frmallegacartella.h"
 
 #include "platform/ansi.h"
-#include "platform/filedialogs.h"
-#include "platform/messages.h"
+#include "gui/filedialogs.h"
+#include "gui/messages.h"
 #include "platform/programfolder.h"
 #include "platform/shellopen.h"
 #include "platform/text.h"
-#include "shell/picturebutton.h"
-#include "shell/style.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "printing.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 // The numbering screen: sets where the automatic numbering of contracts or
 // of work sheets starts.
-#include "shell/screens.h"
+#include "screens.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,11 +1,11 @@
 #include "support/testsupport.h"
 
 #include "platform/errors.h"
-#include "platform/messages.h"
-#include "shell/frmcalendario.h"
-#include "shell/formconventions.h"
-#include "shell/picturebutton.h"
-#include "shell/screens.h"
+#include "gui/messages.h"
+#include "forms/frmcalendario.h"
+#include "forms/formconventions.h"
+#include "gui/picturebutton.h"
+#include "forms/screens.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // The print and preview dialogs of the contract on the card that opens them.
-#include "documentdialog.h"
+#include "forms/documentdialog.h"
 
 class TfrmStampaCon : public DocumentDialog {
     Q_OBJECT

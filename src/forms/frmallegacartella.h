@@ -2,7 +2,7 @@
 // The attachment screen: edits the three attached files of the record shown
 // on a card. Files are copied into Documenti_Allegati at once; the names and
 // descriptions go back to the card's hidden labels, which "Salva" stores.
-#include "shell/screens.h"
+#include "screens.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #include "reportpreview.h"
 
-#include "platform/messages.h"
-#include "shell/style.h"
+#include "gui/messages.h"
+#include "gui/style.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

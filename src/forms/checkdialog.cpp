@@ -1,7 +1,7 @@
 #include "checkdialog.h"
 
-#include "platform/messages.h"
-#include "shell/style.h"
+#include "gui/messages.h"
+#include "gui/style.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "messages.h"
 
-#include "errors.h"
+#include "platform/errors.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "reportpages.h"
 
 #include "platform/errors.h"
-#include "platform/printing.h"
+#include "gui/printing.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog in front of every document: an instruction picture,
 // "Annulla" and the action button, and the two hidden logo pictures.
-#include "shell/screens.h"
+#include "screens.h"
 
 #include <QImage>
 
