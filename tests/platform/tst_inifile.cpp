@@ -10,8 +10,7 @@ class TestIniFile : public QObject {
 private slots:
     void readsWhatAnEarlierInstallationWrote() {
         ProgramFolderFixture folder;
-        if (!folder.copyFixture(QStringLiteral("Contratti.ini")))
-            QSKIP("shared fixtures not present");
+        QVERIFY2(folder.copyFixture(QStringLiteral("Contratti.ini")), "fixture missing from tests/fixtures");
         IniFile ini(folder.file(QStringLiteral("Contratti.ini")));
         QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
         // the file spells the section in other letter case

@@ -11,8 +11,7 @@ class TestScramble : public QObject {
 private slots:
     void readsTheStoreOfAnEarlierInstallation() {
         ProgramFolderFixture folder;
-        if (!folder.copyFixture(PasswordStore::fileName))
-            QSKIP("shared fixtures not present");
+        QVERIFY2(folder.copyFixture(PasswordStore::fileName), "fixture missing from tests/fixtures");
         QCOMPARE(PasswordStore::stored(), QStringLiteral("BENVENUTISSIMO"));
         QCOMPARE(Scramble::scramble(QStringLiteral("BENVENUTISSIMO")), QStringLiteral("4EB406D65E766B4C5DD731576ED9"));
     }

@@ -52,8 +52,7 @@ private slots:
 
     void partialRecordIsNotCountedAndAppendWritesOverIt() {
         ProgramFolderFixture folder;
-        if (!folder.copyFixture(QStringLiteral("Contratti.pro")))
-            QSKIP("shared fixtures not present");
+        QVERIFY2(folder.copyFixture(QStringLiteral("Contratti.pro")), "fixture missing from tests/fixtures");
         ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
         QCOMPARE(archive.count(), 2);
         QCOMPARE(archive.append(contract(QStringLiteral("3"), QStringLiteral("Terzo"))), 3);

@@ -76,8 +76,7 @@ private slots:
     void numberingStartDefaultsToOne() {
         ProgramFolderFixture folder;
         QCOMPARE(Settings::numberingStart(Settings::contractNumbering), QStringLiteral("1"));
-        if (!folder.copyFixture(Settings::fileName))
-            QSKIP("shared fixtures not present");
+        QVERIFY2(folder.copyFixture(Settings::fileName), "fixture missing from tests/fixtures");
         QCOMPARE(Settings::numberingStart(Settings::contractNumbering), QStringLiteral("100"));
         QCOMPARE(Settings::numberingStart(Settings::worksheetNumbering), QStringLiteral("1"));
         QCOMPARE(int(Settings::firmKeys().size()), 11);

@@ -126,8 +126,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, layout);
         ProgramFolderFixture folder;
-        if (!folder.copyFixture(file))
-            QSKIP("shared fixtures not present");
+        QVERIFY2(folder.copyFixture(file), "fixture missing from tests/fixtures");
         QFile json(fixturePath(QStringLiteral("expected.json")));
         QVERIFY(json.open(QIODevice::ReadOnly));
         const QJsonObject expected = QJsonDocument::fromJson(json.readAll()).object()[file].toObject();

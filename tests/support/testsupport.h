@@ -26,7 +26,7 @@ public:
     ~ProgramFolderFixture();
     QString path() const;                         // with trailing '/'
     QString file(const QString &name) const;
-    // Copies a file of the shared fixtures into the folder; false if absent.
+    // Copies a file of tests/fixtures into the folder; false if absent.
     bool copyFixture(const QString &name) const;
     QByteArray bytes(const QString &name) const;
     void writeBytes(const QString &name, const QByteArray &data) const;
