@@ -4,6 +4,7 @@
 // also leaves the page there as a PDF file to look at.
 #include "contracts/contractdocument.h"
 #include "report/report.h"
+#include "storage/layouts.h"
 
 #include <QHash>
 
@@ -56,7 +57,11 @@ void fill(ReportTemplate &t, const QImage &picture) {
         {"Marca", "Vaillant ecoTEC plus"}, {"Matricola", "VT-2231-88"}, {"Alimentazione", "Metano"},
         {"Caratteristiche", "Condensazione, 24 kW, camera stagna"}, {"Totale", "1250,50"},
         {"ImpCanone", "104,21"}, {"OpInc01", "Pulizia del bruciatore"}, {"OpEsc01", "Lavori murari"}};
-    ContractDocument::fill(t, [](const char *name) { return card.value(QLatin1String(name)); }, picture);
+    const RecordLayout &layout = Layouts::contratto();
+    QStringList values;
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        values << card.value(QLatin1String(layout.field(i).name));
+    ContractDocument::fill(t, Record(layout, values), picture);
 }
 
 struct Figures {

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "platform/formats.h"
+
 #include "contracts/frmcontratto.h"
 #include "customers/frmclienti.h"
 #include "shell/frmavvio.h"
@@ -16,6 +18,7 @@ namespace Startup {
 // Dialogs are created by their openers each time, so only the single
 // instances come into being here.
 void createScreens() {
+    Formats::apply();
     frmPassword = new TfrmPassword;
     frmAvvio = new TfrmAvvio;
     frmCambiaPassword = new TfrmCambiaPassword;

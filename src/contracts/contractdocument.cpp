@@ -130,7 +130,8 @@ ReportTemplate makeTemplate() {
     return r;
 }
 
-void fill(ReportTemplate &r, const std::function<QString(const char *)> &field, const QImage &logo) {
+void fill(ReportTemplate &r, const Record &contract, const QImage &logo) {
+    const auto field = [&contract](const char *name) { return contract[name]; };
     r.setOrientation(ReportTemplate::Portrait);
     r.setPicture(QStringLiteral("imgLogo"), logo);
     r.setText(QStringLiteral("txtTitolo"), RichText::markup("<b>CONTRATTO DI MANUTENZIONE PROGRAMMATA</b>"));

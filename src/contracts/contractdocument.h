@@ -1,17 +1,16 @@
 #pragma once
 // The one-page maintenance contract ("Contratto di Manutenzione"), filled
-// from what the contract card shows.
+// from a contract record.
 #include "report/reporttemplate.h"
+#include "storage/record.h"
 
 #include <QImage>
-#include <functional>
 
 namespace ContractDocument {
 
 ReportTemplate makeTemplate();
 
-// `field` gives the card's text of a record field by its name ("Ditta"),
-// trimmed. User texts go in literally: never read as markup.
-void fill(ReportTemplate &report, const std::function<QString(const char *)> &field, const QImage &logo);
+// User texts go in literally: never read as markup.
+void fill(ReportTemplate &report, const Record &contract, const QImage &logo);
 
 }

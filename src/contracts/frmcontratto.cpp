@@ -5,6 +5,7 @@
 #include "forms/amount.h"
 #include "forms/formconventions.h"
 #include "shell/helptopics.h"
+#include "gui/controls.h"
 #include "gui/picturebutton.h"
 #include "forms/recordbinding.h"
 #include "gui/style.h"
@@ -53,7 +54,7 @@ TfrmContratto::TfrmContratto()
     connectActions();
 }
 
-QWidget *TfrmContratto::control(const char *name) const { return findChild<QWidget *>(QLatin1String(name)); }
+QWidget *TfrmContratto::control(const char *name) const { return Controls::require(this, QLatin1String(name)); }
 
 QString TfrmContratto::text(const char *name) const { return Text::trimmed(RecordBinding::value(control(name))); }
 
@@ -128,8 +129,9 @@ void TfrmContratto::connectActions() {
     connect(btnData, &QAbstractButton::clicked, this, [this] { txtData->setText(Dates::today()); });
     connect(cmdPDF, &QAbstractButton::clicked, this,
             [] { TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"'); });
-    connect(cmdStampa, &QAbstractButton::clicked, this, [this] { openDialog<TfrmStampaCon>(this); });
-    connect(cmdAnteprima, &QAbstractButton::clicked, this, [this] { openDialog<TfrmAnteprimaCon>(this); });
+    const auto withContract = [this](ContractDialog &d) { d.setContract(RecordBinding::record(this, Layouts::contratto())); };
+    connect(cmdStampa, &QAbstractButton::clicked, this, [=] { openDialog<TfrmStampaCon>(this, withContract); });
+    connect(cmdAnteprima, &QAbstractButton::clicked, this, [=] { openDialog<TfrmAnteprimaCon>(this, withContract); });
     connect(cmdAllega, &QAbstractButton::clicked, this,
             [this] { TfrmAllegaCartella::open(this, QStringLiteral("contratti")); });
     connect(cmdNumerazione, &QAbstractButton::clicked, this,
@@ -195,8 +197,7 @@ void TfrmContratto::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmContratto::cmdNuovoClick() {
-    const QString start = Text::trimmed(Settings::file().read(Settings::contractNumbering, Settings::startKey));
-    lblInizio->setText(start.isEmpty() ? QStringLiteral("1") : start);
+    lblInizio->setText(Settings::numberingStart(Settings::contractNumbering));
     int count = 0;
     try {
         count = m_records.archive().count();

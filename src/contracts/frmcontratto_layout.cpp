@@ -1,6 +1,7 @@
 // Where everything of the contract card sits in its panel.
 #include "frmcontratto.h"
 
+#include "gui/controls.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
 #include "storage/layouts.h"
@@ -184,12 +185,12 @@ void TfrmContratto::buildLayout() {
         Style::edit(p, QStringLiteral("txtOpEsc") + n, 120, QRect(524, y, 450, H));
     }
 
-    txtDitta = findChild<QLineEdit *>(QStringLiteral("txtDitta"));
-    txtNumContratto = findChild<QLineEdit *>(QStringLiteral("txtNumContratto"));
-    txtData = findChild<QLineEdit *>(QStringLiteral("txtData"));
-    txtCliente = findChild<QLineEdit *>(QStringLiteral("txtCliente"));
-    txtTotale = findChild<QLineEdit *>(QStringLiteral("txtTotale"));
-    txtImpCanone = findChild<QLineEdit *>(QStringLiteral("txtImpCanone"));
+    txtDitta = Controls::require<QLineEdit>(this, QStringLiteral("txtDitta"));
+    txtNumContratto = Controls::require<QLineEdit>(this, QStringLiteral("txtNumContratto"));
+    txtData = Controls::require<QLineEdit>(this, QStringLiteral("txtData"));
+    txtCliente = Controls::require<QLineEdit>(this, QStringLiteral("txtCliente"));
+    txtTotale = Controls::require<QLineEdit>(this, QStringLiteral("txtTotale"));
+    txtImpCanone = Controls::require<QLineEdit>(this, QStringLiteral("txtImpCanone"));
     txtNumContratto->setAlignment(Qt::AlignCenter);
     QFont big = Style::fieldFont();
     big.setPixelSize(16);

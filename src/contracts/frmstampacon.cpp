@@ -2,35 +2,30 @@
 
 #include "contractdocument.h"
 #include "report/reportpages.h"
+#include "storage/layouts.h"
 
-#include "platform/text.h"
-#include "forms/recordbinding.h"
+Record ContractDialog::emptyContract() { return Record(Layouts::contratto(), {}); }
 
-PreparedReport prepareContract(QWidget *card, const QImage &logo) {
+PreparedReport ContractDialog::prepare() const {
     ReportTemplate report = ContractDocument::makeTemplate();
-    ContractDocument::fill(
-        report,
-        [card](const char *field) {
-            return Text::trimmed(RecordBinding::text(card, QStringLiteral("txt") + QLatin1String(field)));
-        },
-        logo);
+    ContractDocument::fill(report, m_contract, logo());
     return report.prepare();
 }
 
-TfrmStampaCon::TfrmStampaCon(QWidget *card)
-    : DocumentDialog(card, QStringLiteral("frmStampaCon"), QStringLiteral(" Stampa contratto"),
+TfrmStampaCon::TfrmStampaCon(QWidget *owner)
+    : ContractDialog(owner, QStringLiteral("frmStampaCon"), QStringLiteral(" Stampa contratto"),
                      QStringLiteral(":/documents/stampa.svg"), QStringLiteral("Stampa")) {}
 
 void TfrmStampaCon::produce() {
-    prepareContract(parentWidget(), logo()).print(this);
+    prepare().print(this);
     accept();
 }
 
-TfrmAnteprimaCon::TfrmAnteprimaCon(QWidget *card)
-    : DocumentDialog(card, QStringLiteral("frmAnteprimaCon"), QStringLiteral(" Anteprima di stampa"),
+TfrmAnteprimaCon::TfrmAnteprimaCon(QWidget *owner)
+    : ContractDialog(owner, QStringLiteral("frmAnteprimaCon"), QStringLiteral(" Anteprima di stampa"),
                      QStringLiteral(":/documents/anteprima.svg"), QStringLiteral("Mostra anteprima")) {}
 
 void TfrmAnteprimaCon::produce() {
-    prepareContract(parentWidget(), logo()).preview(this);
+    prepare().preview(this);
     accept();
 }

@@ -1,5 +1,7 @@
 #include "cardrecords.h"
 
+#include "gui/controls.h"
+
 #include "recordbinding.h"
 
 #include "platform/text.h"
@@ -15,9 +17,7 @@ CardRecords::CardRecords(QWidget *card, const RecordLayout &layout, std::functio
     : m_card(card), m_layout(layout), m_path(std::move(archivePath)) {}
 
 QLabel *CardRecords::positionLabel() const {
-    auto *label = m_card->findChild<QLabel *>(QStringLiteral("lblPosizione"));
-    Q_ASSERT(label);
-    return label;
+    return Controls::require<QLabel>(m_card, QStringLiteral("lblPosizione"));
 }
 
 void CardRecords::report(QWidget *parent, Messages::Kind kind, const QString &text) {

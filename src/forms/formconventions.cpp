@@ -1,5 +1,6 @@
 #include "formconventions.h"
 
+#include "gui/controls.h"
 #include "platform/text.h"
 
 #include <QComboBox>
@@ -32,9 +33,7 @@ FormConventions::FormConventions(QWidget *screen, QLabel *statusLine)
     : QObject(screen), m_screen(screen), m_status(statusLine) {}
 
 QWidget *FormConventions::field(const char *name) const {
-    auto *w = m_screen->findChild<QWidget *>(QLatin1String(name));
-    Q_ASSERT_X(w, "FormConventions", name);
-    return w;
+    return Controls::require(m_screen, QLatin1String(name));
 }
 
 void FormConventions::watch(QWidget *w) {
@@ -98,7 +97,8 @@ void FormConventions::filter(std::initializer_list<const char *> fields, KeyFilt
 void FormConventions::transform(std::initializer_list<const char *> fields, Transform transform) {
     for (const char *name : fields) {
         QLineEdit *edit = lineEditOf(field(name));
-        Q_ASSERT(edit);
+        if (!edit)
+            Controls::missing(m_screen, QLatin1String(name), "QLineEdit");
         connect(edit, &QLineEdit::textEdited, this, [edit, transform](const QString &text) {
             const QString changed = transformed(text, transform);
             if (changed == text)

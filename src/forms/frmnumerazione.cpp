@@ -64,10 +64,7 @@ QString TfrmNumerazione::section() const {
 
 void TfrmNumerazione::showEvent(QShowEvent *event) {
     DialogScreen::showEvent(event);
-    if (!section().isEmpty())
-        txtInizio->setText(Settings::file().read(section(), Settings::startKey));
-    if (Text::trimmed(txtInizio->text()).isEmpty())
-        txtInizio->setText(QStringLiteral("1"));
+    txtInizio->setText(section().isEmpty() ? QStringLiteral("1") : Settings::numberingStart(section()));
     txtInizio->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "recordbinding.h"
 
+#include "gui/controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,13 +15,13 @@ QWidget *control(const QWidget *screen, const QString &fieldName) {
     for (const char *prefix : {"txt", "chk", "lbl"})
         if (auto *w = screen->findChild<QWidget *>(QLatin1String(prefix) + fieldName))
             return w;
-    return nullptr;
+    Controls::missing(screen, QStringLiteral("txt/chk/lbl") + fieldName, "field control");
 }
 }
 
-QString text(const QWidget *screen, const QString &name) { return value(screen->findChild<QWidget *>(name)); }
+QString text(const QWidget *screen, const QString &name) { return value(Controls::require(screen, name)); }
 
-void setText(QWidget *screen, const QString &name, const QString &v) { setValue(screen->findChild<QWidget *>(name), v); }
+void setText(QWidget *screen, const QString &name, const QString &v) { setValue(Controls::require(screen, name), v); }
 
 QString value(const QWidget *w) {
     if (auto *e = qobject_cast<const QLineEdit *>(w))
@@ -55,17 +57,16 @@ void setValue(QWidget *w, const QString &value) {
 QStringList read(const QWidget *screen, const RecordLayout &layout) {
     QStringList values;
     for (int i = 0; i < layout.fieldCount(); ++i) {
-        const QWidget *w = control(screen, QLatin1String(layout.field(i).name));
-        Q_ASSERT_X(w, "RecordBinding::read", layout.field(i).name);
-        values << value(w);
+        values << value(control(screen, QLatin1String(layout.field(i).name)));
     }
     return values;
 }
 
+Record record(const QWidget *screen, const RecordLayout &layout) { return Record(layout, read(screen, layout)); }
+
 void write(QWidget *screen, const RecordLayout &layout, const QStringList &values) {
     for (int i = 0; i < layout.fieldCount(); ++i)
-        if (QWidget *w = control(screen, QLatin1String(layout.field(i).name)))
-            setValue(w, values.value(i));
+        setValue(control(screen, QLatin1String(layout.field(i).name)), values.value(i));
 }
 
 }

@@ -3,28 +3,14 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
 #include "gui/style.h"
 
-namespace Formats {
-void apply() {
-    static bool applied = false;
-    if (applied)
-        return;
-    applied = true;
-    QLocale italian(QLocale::Italian, QLocale::Italy);
-    italian.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    QLocale::setDefault(italian);
-}
-}
-
 WorkingScreen::WorkingScreen(const QString &objectName, const QString &caption)
     : QWidget(nullptr), m_panel(new QWidget(this)) {
-    Formats::apply();
     setObjectName(objectName);
     setWindowTitle(caption);
     m_panel->setObjectName(QStringLiteral("panel"));
@@ -71,7 +57,6 @@ DialogScreen::DialogScreen(QWidget *owner, const QString &objectName, const QStr
                            Placement placement)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       m_placement(placement) {
-    Formats::apply();
     setObjectName(objectName);
     setWindowTitle(caption);
     setFixedSize(size);

@@ -7,12 +7,6 @@
 
 class QLabel;
 
-namespace Formats {
-// Dates "dd/mm/yyyy" and the decimal comma for the whole process; every
-// screen applies them when it is created.
-void apply();
-}
-
 class WorkingScreen : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <exception>
 
@@ -60,8 +61,10 @@ QMessageBox::StandardButton show(QWidget *parent, Kind kind, const QString &text
     }
     QMessageBox box(icon, title, displayed(text), buttons, parent ? parent->window() : nullptr);
     box.setObjectName(QStringLiteral("messageBox"));
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Annulla"));
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("S\u00EC"));
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("Annulla"));
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("S\u00EC"));
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -1,5 +1,5 @@
-// PDF export: Qt's PDF writer draws the pages; qpdf completes the document
-// information (Qt sets only title and creator) and the stream compression.
+// PDF export: Qt's PDF writer draws the pages; qpdf writes the whole
+// document information (Qt has no subject or author) and the compression.
 #include "reportpages.h"
 
 #include "platform/errors.h"
@@ -64,8 +64,6 @@ QByteArray PreparedReport::pdf(const PdfInfo &info) const {
         QPdfWriter writer(&drawn);
         writer.setResolution(1200);
         writer.setPageLayout(pageLayout());
-        writer.setTitle(info.title);
-        writer.setCreator(info.creator);
         QPainter painter;
         if (!painter.begin(&writer))
             throw Failure(QStringLiteral("Impossibile preparare il documento PDF"));
@@ -74,9 +72,9 @@ QByteArray PreparedReport::pdf(const PdfInfo &info) const {
     }
     try {
         return completed(drawn.data(), info);
-    } catch (const std::exception &e) {
-        throw Failure(QStringLiteral("Impossibile completare il documento PDF: %1")
-                          .arg(QString::fromLocal8Bit(e.what())));
+    } catch (const std::exception &) {
+        // qpdf explains in English: the user gets our own words.
+        throw Failure(QStringLiteral("Impossibile completare il documento PDF"));
     }
 }
 

@@ -78,9 +78,8 @@ void TfrmCambiaPassword::refuse(const QString &message, std::initializer_list<QL
 
 void TfrmCambiaPassword::cmdOKClick() {
     try {
-        lblMemory->setText(PasswordStore::stored());
-        const bool oldMatches = lblMemory->text() == PasswordStore::canonical(txtPasswordOld->text());
-        lblMemory->clear();
+        // The stored password is held here only, never in a control.
+        const bool oldMatches = PasswordStore::stored() == PasswordStore::canonical(txtPasswordOld->text());
         if (!oldMatches) {
             refuse(QStringLiteral("Attenzione: vecchia password errata."), {txtPasswordOld});
             return;
@@ -102,7 +101,6 @@ void TfrmCambiaPassword::cmdOKClick() {
         }
         PasswordStore::store(newPassword);
     } catch (const std::exception &) {
-        lblMemory->clear();
         Messages::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
                                              "modifica della password. Si consiglia di reinstallare il software."));
         return;

@@ -22,7 +22,6 @@ TfrmPassword *frmPassword = nullptr;
 
 AccessScreen::AccessScreen(const QString &objectName, const QString &caption, QSize size)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
-    Formats::apply();
     setObjectName(objectName);
     setWindowTitle(caption);
     setFixedSize(size);
@@ -112,11 +111,8 @@ void TfrmPassword::cmdOKClick() {
         return; // an empty or missing store must never let anyone in
     QString stored;
     try {
-        lblMemory->setText(PasswordStore::stored());
-        stored = lblMemory->text();
-        lblMemory->clear(); // the plain password stays no longer than the comparison
+        stored = PasswordStore::stored(); // held here only, never in a control
     } catch (const std::exception &) {
-        lblMemory->clear();
         Messages::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                              "della password. Si consiglia di reinstallare il software."));
         return;

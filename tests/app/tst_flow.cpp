@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "contracts/frmcontratto.h"
 #include "customers/frmclienti.h"
+#include "forms/screens.h"
 #include "gui/messages.h"
 #include "platform/shellopen.h"
 #include "shell/frmavvio.h"
@@ -11,6 +12,7 @@
 #include "shell/frmpassword.h"
 #include "shell/maker.h"
 #include "shell/passwordstore.h"
+#include "storage/layouts.h"
 #include "gui/picturebutton.h"
 #include "worksheets/frmlavoro.h"
 #include "worksheets/frmmenulavoro.h"
@@ -87,6 +89,32 @@ private slots:
         QCOMPARE(frmMenuLavoro->windowTitle(), QStringLiteral(" Ordivo - Emissione Schede di Lavoro"));
         QCOMPARE(frmLavoro->windowTitle(), QStringLiteral(" Ordivo - Archivio Schede di Lavoro"));
         QCOMPARE(frmMenuRiepCosti->windowTitle(), QStringLiteral(" Ordivo - Riepilogo Schede di Lavoro"));
+    }
+
+    // Every field of a card's record has its control, found by name: a
+    // control renamed in a layout would otherwise surface only when saving.
+    void everyCardBindsEveryField_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("contracts") << "frmContratto" << "TSchedaContratto";
+    }
+    void everyCardBindsEveryField() {
+        QFETCH(QString, screen);
+        QFETCH(QString, layout);
+        QWidget *card = ScreenRegistry::find(screen);
+        QVERIFY(card);
+        const RecordLayout *fields = nullptr;
+        for (const RecordLayout *l : {&Layouts::contratto(), &Layouts::cliente(), &Layouts::lavoro()})
+            if (QLatin1String(l->typeName()) == layout)
+                fields = l;
+        QVERIFY(fields);
+        for (int i = 0; i < fields->fieldCount(); ++i) {
+            const QString name = QLatin1String(fields->field(i).name);
+            bool found = false;
+            for (const char *prefix : {"txt", "chk", "lbl"})
+                found = found || card->findChild<QWidget *>(QLatin1String(prefix) + name);
+            QVERIFY2(found, qPrintable(name));
+        }
     }
 
     void passwordOpensTheMenu() {
