@@ -3,6 +3,7 @@
 #include "gui/controls.h"
 #include "platform/text.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -84,6 +85,8 @@ void FormConventions::enterChain(std::initializer_list<const char *> chain) {
         watch(w);
         previous = w;
     }
+    if (auto *button = qobject_cast<QAbstractButton *>(previous); button && !m_next.contains(button))
+        m_enterPresses.insert(button);
 }
 
 void FormConventions::filter(std::initializer_list<const char *> fields, KeyFilter filter) {
@@ -192,7 +195,9 @@ bool FormConventions::handleKey(QWidget *w, QKeyEvent *event) {
     if (isEnter(key)) {
         if (QWidget *next = m_next.value(w))
             next->setFocus(Qt::OtherFocusReason);
-        return true; // Enter never presses a button
+        else if (m_enterPresses.contains(w))
+            static_cast<QAbstractButton *>(w)->click(); // the chain ends on it: the second Enter presses it
+        return true;
     }
     const KeyFilter f = m_filters.value(w, KeyFilter::None);
     if (f != KeyFilter::None && (event->modifiers() & Qt::ControlModifier))
@@ -204,7 +209,7 @@ bool FormConventions::eventFilter(QObject *watched, QEvent *event) {
     QWidget *w = controlOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (m_next.contains(w) || m_filters.contains(w) || m_dateMemos.contains(w) || m_frames.contains(w))
+        if (m_next.contains(w) || m_enterPresses.contains(w) || m_filters.contains(w) || m_dateMemos.contains(w) || m_frames.contains(w))
             return handleKey(w, static_cast<QKeyEvent *>(event));
         break;
     case QEvent::FocusIn:

@@ -4,6 +4,7 @@
 // date fields that open the picker, leave-time normalisation and
 // status-line hints.
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -64,6 +65,7 @@ private:
     QPointer<QLabel> m_status;
     QHash<QWidget *, QPointer<QFrame>> m_frames; // a frame may go before its field
     QHash<QWidget *, QWidget *> m_next;
+    QSet<QWidget *> m_enterPresses; // buttons that end a chain
     QHash<QWidget *, KeyFilter> m_filters;
     QHash<QWidget *, QString> m_dateMemos;
     QHash<QWidget *, std::function<void()>> m_leave;

@@ -104,6 +104,7 @@ QComboBox *list(QWidget *parent, const QString &name, const QStringList &items, 
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr); // what was typed stays as typed: no item replaces it
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(maxLength);

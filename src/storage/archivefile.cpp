@@ -1,6 +1,7 @@
 #include "archivefile.h"
 
-#include <sys/file.h>
+#include "platform/filelock.h"
+
 #include <unistd.h>
 
 ArchiveError::ArchiveError() : Failure(message()) {}
@@ -18,11 +19,7 @@ ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
     // written cannot be used at all.
     if (!m_file.open(QIODevice::ReadWrite))
         throw ArchiveError();
-    int rc;
-    do {
-        rc = ::flock(m_file.handle(), mode == Writing ? LOCK_EX : LOCK_SH);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    if (!FileLock::acquire(m_file.handle(), mode == Writing ? FileLock::Mode::Exclusive : FileLock::Mode::Shared)) {
         m_file.close();
         throw ArchiveError();
     }
@@ -94,7 +91,7 @@ void ArchiveVisit::close() {
     if (m_written)
         ok = m_file.flush() && ::fsync(m_file.handle()) == 0;
     if (m_locked)
-        ::flock(m_file.handle(), LOCK_UN);
+        FileLock::release(m_file.handle());
     m_locked = false;
     m_file.close();
     if (!ok)

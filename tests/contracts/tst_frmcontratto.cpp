@@ -1,5 +1,7 @@
 #include "support/testsupport.h"
 
+#include "forms/recordbinding.h"
+
 #include "contracts/frmcontratto.h"
 #include "gui/messages.h"
 #include "platform/shellopen.h"
@@ -85,6 +87,12 @@ private slots:
         QTest::newRow("no firm") << "  " << "Rossi" << "1" << "01/01/2026"
                                  << "Attenzione: per salvare la scheda \u00E8 necessario indicare la denominazione "
                                     "della Ditta manutentrice." << "txtDitta";
+        QTest::newRow("no firm and no customer") << "" << "" << "" << ""
+                                                 << "Attenzione: per salvare la scheda \u00E8 necessario indicare la "
+                                                    "denominazione della Ditta manutentrice." << "txtDitta";
+        QTest::newRow("no customer") << "Ditta" << " " << "" << ""
+                                     << "Attenzione: per salvare la scheda \u00E8 necessario indicare il nome o la "
+                                        "ragione sociale dell'Utente." << "txtCliente";
         QTest::newRow("no number") << "Ditta" << "Rossi" << "" << "01/01/2026"
                                    << "Attenzione: per salvare la scheda \u00E8 necessario indicare il numero "
                                       "progressivo del contratto." << "txtNumContratto";
@@ -145,6 +153,36 @@ private slots:
         QCOMPARE(card->lblPosizione->text(), QString());
         QCOMPARE(QApplication::focusWidget(), card->txtCliente);
         QVERIFY(recorder->shown.isEmpty());
+    }
+
+    // Every field of the record, filled, then New: the user, installation and
+    // terms go, the firm, the place and the amounts' defaults are as a blank
+    // contract has them.
+    void newBlanksExactlyTheContractPart() {
+        show();
+        const RecordLayout &layout = Layouts::contratto();
+        QStringList filled;
+        for (int i = 0; i < layout.fieldCount(); ++i)
+            filled << QStringLiteral("X%1").arg(i + 1);
+        RecordBinding::write(card, layout, filled);
+        card->lblPosizione->setText(QStringLiteral("2"));
+        click(card->cmdNuovo);
+        const QStringList after = RecordBinding::read(card, layout);
+        for (int i = 0; i < layout.fieldCount(); ++i) {
+            const int field = i + 1; // 1-based, as the record type numbers them
+            const QString name = QLatin1String(layout.field(i).name);
+            QString expected = filled[i];
+            if ((field >= 14 && field <= 30) || field == 32 || field >= 34)
+                expected.clear(); // 34-42 the terms and operations, 43-48 the attachments
+            else if (name == QLatin1String("Totale") || name == QLatin1String("ImpCanone"))
+                expected = QStringLiteral("0,00");
+            else if (name == QLatin1String("NumContratto"))
+                expected = QStringLiteral("1");
+            else if (name == QLatin1String("Data"))
+                expected = QStringLiteral("14/03/2026");
+            QVERIFY2(after[i] == expected, qPrintable(name + QStringLiteral(": ") + after[i]));
+        }
+        QCOMPARE(card->lblPosizione->text(), QString());
     }
 
     void newWithAStartThatIsNoNumber() {
@@ -315,6 +353,48 @@ private slots:
         show(); // the next visit starts with them
         QCOMPARE(text("txtSede"), QStringLiteral("Ravenna"));
         QCOMPARE(text("txtCliente"), QString());
+    }
+
+    // Enter walks both halves of the chain field by field.
+    void enterChainWholeWay() {
+        const QStringList firstHalf = {"txtDitta", "txtPartitaIva", "txtCodFisc", "txtSede", "txtProvRes",
+                                       "txtCapRes", "txtVia", "txtTelUff", "txtTelCel", "txtFax",
+                                       "txtNumContratto", "txtData"};
+        const QStringList secondHalf = {
+            "txtLuogo", "txtCliente", "txtComuneCli", "txtProvCli", "txtCapCli", "txtPartitaIvaCli",
+            "txtCodFiscCli", "txtViaCli", "txtTelCli", "txtQualitaCli", "txtTipoImpianto", "txtMarca",
+            "txtMatricola", "txtAlimentazione", "txtAnnoCostruz", "txtCaratteristiche", "txtUbicazione",
+            "txtDurata", "txtTotale", "txtPeriodicita", "txtImpCanone", "txtPagamento", "txtOpInc01",
+            "txtOpInc02", "txtOpInc03", "txtOpInc04", "txtOpEsc01", "txtOpEsc02", "txtOpEsc03", "txtOpEsc04",
+            "txtDitta"};
+        show();
+        for (const QStringList &half : {firstHalf, secondHalf}) {
+            card->control(half.first().toLatin1().constData())->setFocus();
+            for (int i = 1; i < half.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QWidget *focus = QApplication::focusWidget();
+                QWidget *owner = focus && focus->parentWidget() && qobject_cast<QComboBox *>(focus->parentWidget())
+                                     ? focus->parentWidget() : focus;
+                QVERIFY(owner);
+                QCOMPARE(owner->objectName(), half[i]);
+            }
+        }
+    }
+
+    // A list keeps exactly what was typed, even where an item begins the same way.
+    void listsKeepWhatWasTyped_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("quality") << "txtQualitaCli" << "legale";
+        QTest::newRow("periodicity") << "txtPeriodicita" << "mensile";
+    }
+    void listsKeepWhatWasTyped() {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        show();
+        type(list.toLatin1().constData(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(text(list.toLatin1().constData()), typed);
     }
 
     void enterChainAndTheDateGap() {

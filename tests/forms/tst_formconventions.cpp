@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QComboBox>
@@ -106,6 +107,48 @@ private slots:
         e->setFocus();
         QTest::keyClicks(e, typed);
         QCOMPARE(e->text(), result);
+    }
+
+    // Filtered fields still edit and take the clipboard shortcuts.
+    void editingKeysPassTheFilters_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("clipboard"); // after the keys; "123" is there before them
+        auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+            QTestEventList events;
+            for (auto [key, modifiers] : list)
+                events.addKeyClick(key, modifiers);
+            return events;
+        };
+        const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+        for (const char *field : {"txtDue", "txtTotale"}) {
+            QTest::addRow("%s delete", field) << field << "45,6" << keys({{Qt::Key_Left, none}, {Qt::Key_Left, none},
+                                                                         {Qt::Key_Delete, none}})
+                                              << "456" << "123";
+            QTest::addRow("%s backspace", field) << field << "78" << keys({{Qt::Key_Backspace, none}}) << "7"
+                                                 << "123";
+            QTest::addRow("%s paste", field) << field << "" << keys({{Qt::Key_V, ctrl}}) << "123" << "123";
+            QTest::addRow("%s copy", field) << field << "9" << keys({{Qt::Key_A, ctrl}, {Qt::Key_C, ctrl}}) << "9"
+                                            << "9";
+            QTest::addRow("%s cut", field) << field << "9" << keys({{Qt::Key_A, ctrl}, {Qt::Key_X, ctrl}}) << ""
+                                           << "9";
+        }
+    }
+    void editingKeysPassTheFilters() {
+        QFETCH(QString, field);
+        QFETCH(QString, initial);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, result);
+        QFETCH(QString, clipboard);
+        QLineEdit *e = card->field(field.toLatin1().constData());
+        e->setFocus();
+        e->setText(initial);
+        QApplication::clipboard()->setText(QStringLiteral("123"));
+        keys.simulate(e);
+        QCOMPARE(e->text(), result);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
     void discardedKeyDoesNotMoveTheCaret() {

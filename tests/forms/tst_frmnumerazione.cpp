@@ -75,6 +75,20 @@ private slots:
         QVERIFY(!screen.findChild<QFrame *>(QStringLiteral("effInizio"))->isVisible());
     }
 
+    // Typed and confirmed from the keyboard alone: Enter to the button, Enter again presses it.
+    void secondEnterApplies() {
+        TfrmNumerazione screen(nullptr);
+        screen.lblMemory->setText(QStringLiteral("contratti"));
+        show(screen);
+        screen.txtInizio->clear();
+        QTest::keyClicks(screen.txtInizio, QStringLiteral("250"));
+        QTest::keyClick(screen.txtInizio, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), screen.btnApplica);
+        QTest::keyClick(screen.btnApplica, Qt::Key_Return);
+        QCOMPARE(Settings::file().read(Settings::contractNumbering, Settings::startKey), QStringLiteral("250"));
+        QVERIFY(!screen.isVisible());
+    }
+
     void onlyDigitsAreTypedUpToFive() {
         TfrmNumerazione screen(nullptr);
         show(screen);

@@ -251,14 +251,14 @@ void TestReport::pdfExportReplacesFileWithDocumentInformation() {
     t.setOrientation(orientation);
     PdfInfo info;
     info.title = QStringLiteral("Fattura");
-    info.subject = QStringLiteral("Fattura");
+    info.subject = QStringLiteral("Intervento di manutenzione"); // apart from the title, so a mix-up shows
     info.author = QStringLiteral("Officina Caffè");
     info.creator = QStringLiteral("Velmora Software");
     t.prepare().exportPdf(path, info);
 
     QVERIFY(folder.bytes(QStringLiteral("Scheda_Intervento.pdf")).startsWith("%PDF-"));
     QCOMPARE(pdfInfo(path, QStringLiteral("Title")), QStringLiteral("Fattura"));
-    QCOMPARE(pdfInfo(path, QStringLiteral("Subject")), QStringLiteral("Fattura"));
+    QCOMPARE(pdfInfo(path, QStringLiteral("Subject")), QStringLiteral("Intervento di manutenzione"));
     QCOMPARE(pdfInfo(path, QStringLiteral("Author")), QStringLiteral("Officina Caffè"));
     QCOMPARE(pdfInfo(path, QStringLiteral("Creator")), QStringLiteral("Velmora Software"));
     QCOMPARE(pdfInfo(path, QStringLiteral("Encrypted")), QStringLiteral("no"));

@@ -1,12 +1,15 @@
 #include "support/testsupport.h"
 
+#include "platform/filelock.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +82,33 @@ private slots:
         }
         ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
         QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.read(1)); // beyond the end
+    }
+
+    // A share whose file system keeps no locks still holds the archives; a
+    // lock that fails for any other reason makes the archive unusable.
+    void lockRefusedByTheFileSystem_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("ENOLCK") << ENOLCK << true;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << true;
+        QTest::newRow("ENOSYS") << ENOSYS << true;
+        QTest::newRow("EIO") << EIO << false;
+        QTest::newRow("EBADF") << EBADF << false;
+    }
+    void lockRefusedByTheFileSystem() {
+        QFETCH(int, error);
+        QFETCH(bool, usable);
+        ProgramFolderFixture folder;
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        FileLock::failWith(error);
+        const auto restore = qScopeGuard([] { FileLock::failWith(0); });
+        if (usable) {
+            QCOMPARE(archive.append(contract(QStringLiteral("1"), QStringLiteral("Rossi"))), 1);
+            QCOMPARE(archive.read(1)[0], QStringLiteral("1"));
+            QCOMPARE(archive.count(), 1);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.count());
+        }
     }
 
     // Two running copies appending into one folder at the same time.

@@ -70,9 +70,7 @@ private slots:
         QCOMPARE(dialog->txtCodFisc->text(), QStringLiteral("RSSMRA85T10A562S"));
         QTest::keyClick(dialog->txtCodFisc, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), dialog->btnControlla);
-        QTest::keyClick(dialog->btnControlla, Qt::Key_Return); // Enter presses no button
-        QVERIFY(recorder.shown.isEmpty());
-        QTest::keyClick(dialog->btnControlla, Qt::Key_Space);
+        QTest::keyClick(dialog->btnControlla, Qt::Key_Return); // the second Enter presses it
         QCOMPARE(recorder.texts(), QStringList{valid});
         QVERIFY(!dialog->isVisible());
     }

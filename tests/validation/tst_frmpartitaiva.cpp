@@ -68,16 +68,14 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), dialog->txtPartitaIva);
     }
 
-    void typingTakesDigitsAndEnterGoesToTheButton() {
+    void typingTakesDigitsAndEnterChecks() {
         Messages::Recorder recorder;
         QCOMPARE(QApplication::focusWidget(), dialog->txtPartitaIva);
         QTest::keyClicks(dialog->txtPartitaIva, QStringLiteral("1234a5-67 0157999"));
         QCOMPARE(dialog->txtPartitaIva->text(), QStringLiteral("12345670157")); // letters dropped, 11 at most
         QTest::keyClick(dialog->txtPartitaIva, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), dialog->btnControlla);
-        QTest::keyClick(dialog->btnControlla, Qt::Key_Return); // Enter presses no button
-        QVERIFY(recorder.shown.isEmpty());
-        QTest::keyClick(dialog->btnControlla, Qt::Key_Space);
+        QTest::keyClick(dialog->btnControlla, Qt::Key_Return); // the second Enter presses it
         QCOMPARE(recorder.texts(), QStringList{valid("Milano 1")});
     }
 

@@ -1,0 +1,33 @@
+#include "filelock.h"
+
+#include <cerrno>
+#include <sys/file.h>
+
+namespace FileLock {
+
+namespace {
+int injected = 0;
+
+bool lockingUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+}
+
+bool acquire(int fd, Mode mode) {
+    int rc;
+    int error = 0;
+    do {
+        if (injected) {
+            rc = -1;
+            error = injected;
+        } else {
+            rc = ::flock(fd, mode == Mode::Exclusive ? LOCK_EX : LOCK_SH);
+            error = rc == 0 ? 0 : errno;
+        }
+    } while (rc != 0 && error == EINTR);
+    return rc == 0 || lockingUnsupported(error);
+}
+
+void release(int fd) { ::flock(fd, LOCK_UN); }
+
+void failWith(int error) { injected = error; }
+
+}
