@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <exception>
+#include <new>
 
 namespace Messages {
 
@@ -90,10 +91,11 @@ bool guarded(QWidget *parent, const std::function<void()> &action) {
         return true;
     } catch (const Failure &e) {
         reportError(parent, e.text());
-    } catch (const std::exception &e) {
-        reportError(parent, QString::fromLocal8Bit(e.what()));
+    } catch (const std::bad_alloc &) {
+        reportError(parent, QStringLiteral("Memoria insufficiente per completare l'operazione"));
     } catch (...) {
-        reportError(parent, QStringLiteral("Errore sconosciuto"));
+        // The library's own explanation would be English: our words instead.
+        reportError(parent, QStringLiteral("Errore imprevisto: l'operazione non \u00E8 stata completata"));
     }
     return false;
 }
