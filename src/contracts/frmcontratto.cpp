@@ -3,6 +3,7 @@
 #include "forms/frmlogo.h"
 #include "frmstampacon.h"
 #include "forms/amount.h"
+#include "forms/fieldchecks.h"
 #include "forms/formconventions.h"
 #include "shell/helptopics.h"
 #include "gui/controls.h"
@@ -14,7 +15,7 @@
 #include "storage/layouts.h"
 #include "storage/settings.h"
 
-#include "validation/frmcodfisc.h"
+#include "validation/identifiercheck.h"
 #include "validation/frmpartitaiva.h"
 
 #include "platform/dates.h"
@@ -23,7 +24,6 @@
 #include "platform/text.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,20 +142,8 @@ void TfrmContratto::connectActions() {
             [this] { TfrmPartitaIva::open(this, text("txtPartitaIva")); });
     connect(btnPartitaIvaCli, &QAbstractButton::clicked, this,
             [this] { TfrmPartitaIva::open(this, text("txtPartitaIvaCli")); });
-    connect(btnCodFisc, &QAbstractButton::clicked, this, [this] { checkIdentifier("txtCodFisc"); });
-    connect(btnCodFiscCli, &QAbstractButton::clicked, this, [this] { checkIdentifier("txtCodFiscCli"); });
-}
-
-// A fiscal code made only of digits is a company's VAT number.
-void TfrmContratto::checkIdentifier(const char *field) {
-    const QString code = text(field);
-    const bool digitsOnly = !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
-    if (digitsOnly)
-        TfrmPartitaIva::open(this, code);
-    else
-        TfrmCodFisc::open(this, code);
+    connect(btnCodFisc, &QAbstractButton::clicked, this, [this] { checkFiscalCodeOrVat(this, text("txtCodFisc")); });
+    connect(btnCodFiscCli, &QAbstractButton::clicked, this, [this] { checkFiscalCodeOrVat(this, text("txtCodFiscCli")); });
 }
 
 void TfrmContratto::blankContract() {
@@ -217,32 +205,21 @@ void TfrmContratto::cmdNuovoClick() {
 }
 
 void TfrmContratto::cmdSalvaClick() {
-    struct Check {
-        QLineEdit *field;
-        bool (*fails)(const QString &);
-        const char *warning;
-    };
-    const Check checks[] = {
-        {txtDitta, [](const QString &t) { return t.isEmpty(); },
-         "Attenzione: per salvare la scheda è necessario indicare la denominazione della Ditta manutentrice."},
-        {txtCliente, [](const QString &t) { return t.isEmpty(); },
-         "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale dell'Utente."},
-        {txtNumContratto, [](const QString &t) { return t.isEmpty(); },
-         "Attenzione: per salvare la scheda è necessario indicare il numero progressivo del contratto."},
-        {txtData, [](const QString &t) { return t.isEmpty(); },
-         "Attenzione: per salvare la scheda è necessario indicare la data di stipula del contratto."},
-        {txtData, [](const QString &t) { return !Dates::isDate(t); },
-         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una "
-         "data valida nel formato gg/mm/anno."},
-    };
-    for (const Check &c : checks) {
-        if (c.fails(Text::trimmed(c.field->text()))) {
-            Messages::warning(this, QString::fromUtf8(c.warning));
-            c.field->setFocus();
-            return;
-        }
-    }
-    m_records.save(Messages::Kind::Warning);
+    using namespace FieldChecks;
+    const bool valid = pass(this, {
+        {txtDitta, isEmpty, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare la "
+                                           "denominazione della Ditta manutentrice.")},
+        {txtCliente, isEmpty, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il nome o "
+                                             "la ragione sociale dell'Utente.")},
+        {txtNumContratto, isEmpty, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare il "
+                                                  "numero progressivo del contratto.")},
+        {txtData, isEmpty, QStringLiteral("Attenzione: per salvare la scheda \u00E8 necessario indicare la data di "
+                                          "stipula del contratto.")},
+        {txtData, isNoDate, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                                           "scheda \u00E8 necessario indicare una data valida nel formato gg/mm/anno.")},
+    });
+    if (valid)
+        m_records.save(Messages::Kind::Warning);
 }
 
 void TfrmContratto::cmdDuplicaClick() {

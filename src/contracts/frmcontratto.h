@@ -53,7 +53,6 @@ private:
     void blankContract();
     void readFirmData();
     void writeFirmData();
-    void checkIdentifier(const char *field);
 
     FormConventions *m_conventions = nullptr;
     CardRecords m_records;

@@ -1,21 +1,61 @@
 #pragma once
-// The customer and installation card.
+// The customer and installation card: writes, saves, browses and duplicates
+// the records of Clienti.pro, and reaches the lists, checks, notices and the
+// customer sheet of the customer shown.
+#include "forms/cardrecords.h"
 #include "forms/screens.h"
 
+class FormConventions;
 class PictureButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class TfrmClienti : public WorkingScreen {
     Q_OBJECT
 public:
     TfrmClienti();
 
-    PictureButton *cmdEsci;
+    // The edit field, list or check box of that name ("txtCliente").
+    QWidget *control(const char *name) const;
+    QString text(const char *name) const; // trimmed
+    void setText(const char *name, const QString &value);
+
+    // Loads record `position` of the archive as navigation does; throws
+    // ArchiveError when it cannot be read.
+    void loadRecord(int position);
+
+    QLineEdit *txtCliente, *txtDataScade, *txtPreavviso, *txtEmail;
+    QCheckBox *chkRicontatta;
+    QLabel *lblPosizione;
+    QLabel *panInfo;
+
+    PictureButton *cmdNuovo, *cmdDuplica, *cmdFile, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF;
+    PictureButton *cmdRicontatta, *cmdEsporta, *cmdGuida, *cmdEsci;
+    PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    PictureButton *btnEmail, *btnCodFisc, *btnCarta, *btnPartitaIva, *btnIban;
+    QPushButton *btnScadenzario, *btnInviaAvviso;
+
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void browse(NavButton button);
+    void btnInviaAvvisoClick();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildLayout();
+    void installConventions();
+    void connectActions();
+    void blankCard();
+    void customerSheet(void (*produce)(QWidget *owner, const class Record &customer));
+
+    FormConventions *m_conventions = nullptr;
+    CardRecords m_records;
 };
 
 extern TfrmClienti *frmClienti;

@@ -47,9 +47,13 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 namespace Links {
+QString mailto(const QString &address) {
+    // "@" stays as it is; "?", "&", "#", "%" and blanks in an address are encoded.
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@!$'*+=^`{|}~"));
+}
+
 QString mailto(const QString &address, const QString &subject, const QString &body) {
-    return QStringLiteral("mailto:") + address + QStringLiteral("?subject=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(subject)) + QStringLiteral("&body=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(body));
+    return mailto(address) + QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
+           QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
 }
 }

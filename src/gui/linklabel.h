@@ -35,4 +35,6 @@ namespace Links {
 // are percent-encoded as UTF-8 (RFC 6068), so blanks, accented letters, "&"
 // and "?" cannot cut or garble the message.
 QString mailto(const QString &address, const QString &subject, const QString &body);
+// A link to a blank message.
+QString mailto(const QString &address);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/filelock.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 ArchiveError::ArchiveError() : Failure(message()) {}
@@ -52,6 +53,15 @@ QByteArray ArchiveVisit::read(int position) {
     if (record.size() != m_recordSize)
         throw ArchiveError();
     return record;
+}
+
+QByteArray ArchiveVisit::readBlock(int first, int n) {
+    seek(qint64(first - 1) * m_recordSize);
+    const qint64 bytes = qint64(n) * m_recordSize;
+    QByteArray block = m_file.read(bytes);
+    if (block.size() != bytes)
+        throw ArchiveError();
+    return block;
 }
 
 QByteArray ArchiveVisit::readAll() {
@@ -136,10 +146,19 @@ int ArchiveFile::save(int position, const QStringList &values) const {
 }
 
 void ArchiveFile::forEach(const std::function<void(int, const QStringList &)> &visitRecord) const {
+    scan([&](int position, const char *record) { visitRecord(position, m_layout.decode(record)); });
+}
+
+void ArchiveFile::scan(const std::function<void(int, const char *)> &visitRecord) const {
+    constexpr int block = 256; // records read at once
     ArchiveVisit visit = open(ArchiveVisit::Reading);
-    const QByteArray all = visit.readAll();
-    visit.close();
+    const int total = visit.count();
     const int size = m_layout.recordSize();
-    for (int i = 0; i * size < all.size(); ++i)
-        visitRecord(i + 1, m_layout.decode(all.constData() + qint64(i) * size));
+    for (int first = 1; first <= total; first += block) {
+        const int n = std::min(block, total - first + 1);
+        const QByteArray bytes = visit.readBlock(first, n);
+        for (int i = 0; i < n; ++i)
+            visitRecord(first + i, bytes.constData() + qint64(i) * size);
+    }
+    visit.close();
 }

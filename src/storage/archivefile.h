@@ -29,6 +29,7 @@ public:
     int count();
     QByteArray read(int position);                       // 1-based
     QByteArray readAll();                                // whole records only
+    QByteArray readBlock(int first, int n);              // records first .. first + n - 1
     void overwrite(int position, const QByteArray &record);
     int append(const QByteArray &record);                // the new position
     void close();                                        // syncs what was written
@@ -58,6 +59,9 @@ public:
     int append(const QStringList &values) const;
     // Every record in file order; the callback gets the 1-based position too.
     void forEach(const std::function<void(int, const QStringList &)> &visit) const;
+    // The same over the raw record bytes, read a block at a time so that a
+    // large archive is never held whole: a list decodes only the fields it shows.
+    void scan(const std::function<void(int, const char *)> &visit) const;
     // Save rule of the cards: overwrite at a position, or append when there is none.
     int save(int position, const QStringList &values) const;
 

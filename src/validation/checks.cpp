@@ -144,4 +144,13 @@ QString nomeCarta(int kind, const QString &number) {
     }
 }
 
+CardVerdict verificaCarta(const QString &number) {
+    const int kind = tipoCarta(number);
+    CardVerdict verdict;
+    if (kind >= 1 && kind <= 4)
+        verdict.kindName = nomeCarta(kind, number);
+    verdict.validWithoutKind = kind == 1 && verdict.kindName.isEmpty();
+    return verdict;
+}
+
 }

@@ -24,4 +24,12 @@ int tipoCarta(const QString &number);
 // "Visa", "MasterCard"...; empty when the kind has no name.
 QString nomeCarta(int kind, const QString &number);
 
+// What the card dialog tells: the kind's name, or that the number is right
+// but of a kind no table names (first digits 32 or 39); neither: wrong.
+struct CardVerdict {
+    QString kindName;
+    bool validWithoutKind = false;
+};
+CardVerdict verificaCarta(const QString &number);
+
 }

@@ -15,15 +15,6 @@
 #include <QTimer>
 
 namespace {
-// The text of a PDF with every run of white space made one blank, so that
-// sentences wrapped over several lines read whole.
-QString pdfText(const QString &path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
 const QList<QPair<const char *, const char *>> kCard = {
     {"txtDitta", "Termoservice <b>S.r.l.</i>"}, {"txtPartitaIva", "12345670157"},
     {"txtCodFisc", "TRMSRV80A01D704X"}, {"txtSede", "Forl\u00EC"}, {"txtProvRes", "FC"},

@@ -40,13 +40,6 @@ QStringList pdfPages(const QString &path) {
     return pages;
 }
 
-QString pdfInfo(const QString &path, const QString &key) {
-    const QString out = run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(key)),
-                                QRegularExpression::MultilineOption);
-    return re.match(out).captured(1).trimmed();
-}
-
 const QColor slateGrey(0x70, 0x80, 0x90);
 
 // The list printout: title band, one data memo that runs over pages, footer.

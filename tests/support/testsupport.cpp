@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace TestRegistry {
@@ -58,4 +60,26 @@ void saveScreenshot(QWidget *window, const QString &name) {
     // A working screen is pictured by its fixed panel, whatever the screen size.
     QWidget *panel = window->findChild<QWidget *>(QStringLiteral("panel"), Qt::FindDirectChildrenOnly);
     (panel ? panel : window)->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+namespace {
+QString run(const QString &program, const QStringList &arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}
+
+QString pdfText(const QString &path) {
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
+        .simplified();
+}
+
+QString pdfInfo(const QString &path, const QString &key) {
+    const QString out = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(key)),
+                                QRegularExpression::MultilineOption);
+    return re.match(out).captured(1).trimmed();
 }

@@ -41,3 +41,9 @@ QString fixturePath(const QString &name);
 // folder is set, for looking at screens as a user would; does nothing otherwise.
 class QWidget;
 void saveScreenshot(QWidget *window, const QString &name);
+
+// What the desktop's PDF tools read in a file: the text of every page with
+// each run of white space made one blank (pdftotext), and one field of the
+// document information (pdfinfo).
+QString pdfText(const QString &path);
+QString pdfInfo(const QString &path, const QString &key);

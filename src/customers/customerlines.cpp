@@ -1,0 +1,57 @@
+#include "customerlines.h"
+
+#include "forms/listlines.h"
+#include "platform/dates.h"
+#include "storage/layouts.h"
+
+namespace {
+
+// Field indexes of TSchedaCliente, looked up once.
+struct Fields {
+    int cliente, recapito, marca, matricola, dataScade, preavviso, questioni, ricontatta;
+};
+const Fields &fields() {
+    static const Fields f = [] {
+        const RecordLayout &l = Layouts::cliente();
+        const auto at = [&l](const char *name) { return l.indexOf(QLatin1String(name)); };
+        return Fields{at("Cliente"),   at("Recapito"),  at("Marca"),     at("Matricola"),
+                      at("DataScade"), at("Preavviso"), at("Questioni"), at("Ricontatta")};
+    }();
+    return f;
+}
+
+}
+
+CustomerSummary CustomerSummary::fromRecord(const char *record) {
+    const RecordLayout &l = Layouts::cliente();
+    const Fields &f = fields();
+    return {l.decodeField(record, f.cliente),   l.decodeField(record, f.recapito),
+            l.decodeField(record, f.marca),     l.decodeField(record, f.matricola),
+            l.decodeField(record, f.dataScade), l.decodeField(record, f.preavviso),
+            l.decodeField(record, f.questioni), l.decodeField(record, f.ricontatta)};
+}
+
+namespace CustomerLines {
+
+QString head(const CustomerSummary &c) {
+    return ListText::column(c.cliente, 30) + QStringLiteral("  Tel. ") + ListText::column(c.recapito, 20) +
+           QStringLiteral("  ") + ListText::column(c.marca, 20) + QStringLiteral("  Matr. n. ") +
+           ListText::column(c.matricola, 20);
+}
+
+QString scheduleLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  Scadenza: ") + c.dataScade; }
+
+QString recontactLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  ") + c.questioni; }
+
+bool dueForNotice(const CustomerSummary &c, const QDate &today) {
+    const QDate due = Dates::parse(c.dataScade);
+    bool ok = false;
+    const int notice = c.preavviso.toInt(&ok);
+    if (!due.isValid() || !ok || notice < 0)
+        return false;
+    return due.addDays(-notice) <= today && today <= due;
+}
+
+bool toRecontact(const CustomerSummary &c) { return c.ricontatta == Flag::yes; }
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The two lists over the customer archive, opened from the customer card:
+// the installations due for maintenance and the customers to call back. A
+// double click loads the line's record into the card.
+#include "forms/listscreen.h"
+
+#include <functional>
+
+struct CustomerSummary;
+
+class CustomerList : public ListScreen {
+    Q_OBJECT
+public:
+    using Selects = std::function<bool(const CustomerSummary &)>;
+    using Formats = QString (*)(const CustomerSummary &);
+    CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats);
+
+protected:
+    ListLines build() override;
+    void open(const ListLine &line) override;
+
+private:
+    Selects m_selects;
+    Formats m_formats;
+};
+
+class TfrmScadenzario : public CustomerList {
+    Q_OBJECT
+public:
+    explicit TfrmScadenzario(QWidget *owner);
+};
+
+class TfrmRicontatta : public CustomerList {
+    Q_OBJECT
+public:
+    explicit TfrmRicontatta(QWidget *owner);
+};

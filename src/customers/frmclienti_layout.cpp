@@ -1,0 +1,209 @@
+// Where everything of the customer card sits in its panel.
+#include "frmclienti.h"
+
+#include "gui/controls.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
+#include "storage/layouts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+enum class Kind { Edit, Centred, Provinces };
+
+struct Place {
+    const char *name;
+    const char *caption;
+    int x, y, w;
+    Kind kind = Kind::Edit;
+};
+
+// Five sections down the left; y is a field's top, its caption stands above it.
+struct Section {
+    const char *name;
+    const char *title;
+    const char *picture;
+    int top, rows;
+};
+constexpr int RowPitch = 40, H = 24, FieldLeft = 72, SectionLeft = 8, SectionWidth = 828;
+constexpr Section kSections[] = {
+    {"shpAnagrafica", "Dati anagrafici", ":/customers/anagrafica.svg", 8, 3},
+    {"shpRecapiti", "Recapiti", ":/shell/email.svg", 164, 2},
+    {"shpIdentificativi", "Codici e pagamenti", ":/customers/codici.svg", 280, 2},
+    {"shpImpianto", "Impianto", ":/menu/interventi.svg", 396, 2},
+    {"shpScadenze", "Scadenze e questioni in sospeso", ":/toolbar/oggi.svg", 512, 3},
+};
+constexpr int row(int section, int r) { return kSections[section].top + 30 + r * RowPitch; }
+
+const Place kPlaces[] = {
+    {"txtCliente", "Cognome e nome o ragione sociale:", 72, row(0, 0), 300},
+    {"txtDataNasc", "Data di nascita:", 380, row(0, 0), 110, Kind::Centred},
+    {"txtComuneNasc", "Comune di nascita:", 498, row(0, 0), 250},
+    {"txtProvNasc", "Prov.", 756, row(0, 0), 66, Kind::Provinces},
+    {"txtSesso", "Sesso:", 72, row(0, 1), 50, Kind::Centred},
+    {"txtRecapito", "Recapito preferenziale:", 130, row(0, 1), 230},
+    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 368, row(0, 1), 380},
+    {"txtProvRes", "Prov.", 756, row(0, 1), 66, Kind::Provinces},
+    {"txtComuneRes", "Comune di residenza:", 72, row(0, 2), 250},
+    {"txtCapRes", "CAP:", 330, row(0, 2), 80},
+    {"txtEstremi", "Modalit\u00E0 di pagamento:", 418, row(0, 2), 404},
+
+    {"txtTelCasa", "Tel. casa:", 72, row(1, 0), 244},
+    {"txtTelUff", "Tel. ufficio:", 324, row(1, 0), 244},
+    {"txtTelCel", "Tel. cellulare:", 576, row(1, 0), 246},
+    {"txtFax", "Fax:", 72, row(1, 1), 244},
+    {"txtEmail", "E-mail:", 324, row(1, 1), 464},
+
+    {"txtCodFisc", "Codice fiscale:", 72, row(2, 0), 210},
+    {"txtCarta", "Carta di credito n.", 324, row(2, 0), 260},
+    {"txtScadeCarta", "Scadenza:", 630, row(2, 0), 192},
+    {"txtPartitaIva", "Partita IVA:", 72, row(2, 1), 150},
+    {"txtIban", "IBAN:", 324, row(2, 1), 420},
+
+    {"txtTipoImpianto", "Tipo impianto:", 72, row(3, 0), 220},
+    {"txtMarca", "Marca e modello:", 300, row(3, 0), 250},
+    {"txtAnnoCostruz", "Anno costruzione:", 558, row(3, 0), 110},
+    {"txtMatricola", "Matricola n.", 676, row(3, 0), 146},
+    {"txtAlimentazione", "Alimentazione:", 72, row(3, 1), 170},
+    {"txtUbicazione", "Ubicazione:", 250, row(3, 1), 260},
+    {"txtCaratteristiche", "Caratteristiche tecniche:", 518, row(3, 1), 304},
+
+    {"txtQuestioni", "Questioni in sospeso:", 72, row(4, 0), 560},
+    {"txtDataScade", "Data scadenza:", 72, row(4, 1), 130, Kind::Centred},
+    {"txtPreavviso", "Giorni di preavviso:", 230, row(4, 1), 80, Kind::Centred},
+    {"txtNote", "Note:", 72, row(4, 2), 560},
+};
+
+// Small check buttons beside their fields.
+struct Beside {
+    PictureButton *TfrmClienti::*button;
+    const char *name;
+    const char *picture;
+    int x, y;
+};
+const Beside kBeside[] = {
+    {&TfrmClienti::btnEmail, "btnEmail", ":/shell/email.svg", 794, row(1, 1)},
+    {&TfrmClienti::btnCodFisc, "btnCodFisc", ":/toolbar/controlla.svg", 288, row(2, 0)},
+    {&TfrmClienti::btnCarta, "btnCarta", ":/toolbar/controlla.svg", 590, row(2, 0)},
+    {&TfrmClienti::btnPartitaIva, "btnPartitaIva", ":/toolbar/controlla.svg", 228, row(2, 1)},
+    {&TfrmClienti::btnIban, "btnIban", ":/toolbar/controlla.svg", 750, row(2, 1)},
+};
+
+// The column of picture buttons on the right, two by two, then navigation.
+struct Tool {
+    PictureButton *TfrmClienti::*button;
+    const char *name;
+    const char *picture;
+    const char *caption;
+};
+const Tool kTools[] = {
+    {&TfrmClienti::cmdNuovo, "cmdNuovo", ":/toolbar/nuovo.svg", "Nuovo"},
+    {&TfrmClienti::cmdDuplica, "cmdDuplica", ":/toolbar/duplica.svg", "Duplica"},
+    {&TfrmClienti::cmdFile, "cmdFile", ":/toolbar/allega.svg", "Allega"},
+    {&TfrmClienti::cmdSalva, "cmdSalva", ":/toolbar/salva.svg", "Salva"},
+    {&TfrmClienti::cmdTrova, "cmdTrova", ":/toolbar/trova.svg", "Trova"},
+    {&TfrmClienti::cmdAnteprima, "cmdAnteprima", ":/toolbar/anteprima.svg", "Anteprima"},
+    {&TfrmClienti::cmdStampa, "cmdStampa", ":/toolbar/stampa.svg", "Stampa"},
+    {&TfrmClienti::cmdPDF, "cmdPDF", ":/shell/pdf.svg", "PDF"},
+    {&TfrmClienti::cmdRicontatta, "cmdRicontatta", ":/toolbar/ricontatta.svg", "Ricontatta"},
+    {&TfrmClienti::cmdEsporta, "cmdEsporta", ":/toolbar/esporta.svg", "Esporta"},
+    {&TfrmClienti::cmdGuida, "cmdGuida", ":/toolbar/guida.svg", "Guida"},
+    {&TfrmClienti::cmdEsci, "cmdEsci", ":/toolbar/esci.svg", "Esci"},
+};
+const Tool kNavigation[] = {
+    {&TfrmClienti::cmdPrimo, "cmdPrimo", ":/toolbar/primo.svg", ""},
+    {&TfrmClienti::cmdIndietro, "cmdIndietro", ":/toolbar/indietro.svg", ""},
+    {&TfrmClienti::cmdAvanti, "cmdAvanti", ":/toolbar/avanti.svg", ""},
+    {&TfrmClienti::cmdUltimo, "cmdUltimo", ":/toolbar/ultimo.svg", ""},
+};
+
+int maxLength(const char *control) {
+    const RecordLayout &l = Layouts::cliente();
+    return l.field(l.indexOf(QLatin1String(control + 3))).maxLength;
+}
+
+} // namespace
+
+void TfrmClienti::buildLayout() {
+    QWidget *p = panel();
+    Style::paintPanel(p);
+
+    for (const Section &s : kSections) {
+        const int height = 30 + s.rows * RowPitch - 8;
+        Style::section(p, QLatin1String(s.name), QString::fromUtf8(s.title),
+                       QRect(SectionLeft, s.top, SectionWidth, height));
+        Style::staticPicture(p, QStringLiteral("img") + QLatin1String(s.name + 3), QLatin1String(s.picture),
+                             QRect(SectionLeft + 10, s.top + 18, 48, 48));
+    }
+
+    for (const Place &f : kPlaces) {
+        Style::caption(p, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.w + 60, 16));
+        const QRect geometry(f.x, f.y, f.w, H);
+        if (f.kind == Kind::Provinces) {
+            Style::list(p, QLatin1String(f.name), Style::provinces(), 2, geometry);
+            continue;
+        }
+        QLineEdit *e = Style::edit(p, QLatin1String(f.name), maxLength(f.name), geometry);
+        if (f.kind == Kind::Centred)
+            e->setAlignment(Qt::AlignCenter);
+    }
+    for (const Beside &b : kBeside)
+        this->*b.button = Style::picture(p, QLatin1String(b.name), QLatin1String(b.picture), QRect(b.x, b.y, H, H));
+
+    txtCliente = Controls::require<QLineEdit>(this, QStringLiteral("txtCliente"));
+    txtDataScade = Controls::require<QLineEdit>(this, QStringLiteral("txtDataScade"));
+    txtDataScade->setReadOnly(true);
+    txtPreavviso = Controls::require<QLineEdit>(this, QStringLiteral("txtPreavviso"));
+    txtPreavviso->setText(QStringLiteral("0"));
+    txtEmail = Controls::require<QLineEdit>(this, QStringLiteral("txtEmail"));
+
+    chkRicontatta = new QCheckBox(QStringLiteral("Da ricontattare"), p);
+    chkRicontatta->setObjectName(QStringLiteral("chkRicontatta"));
+    chkRicontatta->setGeometry(340, row(4, 1), 200, H);
+    chkRicontatta->setFont(Style::labelFont());
+
+    btnScadenzario = Style::button(p, QStringLiteral("btnScadenzario"), QStringLiteral("Visualizza scadenzario"),
+                                   QRect(644, row(4, 0) - 2, 172, 30));
+    btnInviaAvviso = Style::button(p, QStringLiteral("btnInviaAvviso"), QStringLiteral("Invia avviso scadenza"),
+                                   QRect(644, row(4, 1) + 4, 172, 30));
+
+    // Right-hand column.
+    const int columnLeft = 846, columnWidth = 141, toolWidth = 66, toolHeight = 66;
+    Style::section(p, QStringLiteral("shpComandi"), QString(), QRect(columnLeft, 8, columnWidth, 6 * toolHeight + 12));
+    QFont toolFont = Style::labelFont();
+    toolFont.setPixelSize(10);
+    for (int i = 0; i < int(std::size(kTools)); ++i) {
+        const Tool &t = kTools[i];
+        const QRect place(columnLeft + 4 + (i % 2) * (toolWidth + 1), 14 + (i / 2) * toolHeight, toolWidth, toolHeight);
+        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), place,
+                                         QString::fromUtf8(t.caption));
+        (this->*t.button)->setFont(toolFont);
+    }
+    const int navTop = 6 * toolHeight + 30;
+    Style::section(p, QStringLiteral("shpNavigazione"), QString(), QRect(columnLeft, navTop, columnWidth, 44));
+    int x = columnLeft + 3;
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) {
+            lblPosizione = new QLabel(p);
+            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+            lblPosizione->setGeometry(x, navTop + 8, 35, 28);
+            lblPosizione->setAlignment(Qt::AlignCenter);
+            lblPosizione->setFont(Style::labelFont());
+            lblPosizione->setStyleSheet(QStringLiteral(
+                "QLabel { background: #e8eef6; border: 1px solid #c9d3e0; border-radius: 4px; color: #1f3a5f; }"));
+            x += 37;
+        }
+        const Tool &t = kNavigation[i];
+        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), QRect(x, navTop + 6, 25, 32));
+        x += 25;
+    }
+
+    panInfo = Style::statusLine(p, QString());
+
+    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+        handOverField(p, QLatin1String(name));
+}

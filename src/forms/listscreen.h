@@ -1,0 +1,51 @@
+#pragma once
+// The one list screen: fixed-pitch lines, "Trova" walking the matches, a
+// printout of the lines, and a double click that opens the record a line
+// was built from. A list states its lines, its title and what opening does.
+#include "listlines.h"
+#include "screens.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class ListModel;
+
+class ListScreen : public DialogScreen {
+    Q_OBJECT
+public:
+    struct Design {
+        const char *objectName;
+        const char *caption;
+        const char *printTitle;
+    };
+    ListScreen(QWidget *owner, const Design &design);
+
+    QLineEdit *txtTrova;
+    QPushButton *btnTrova;
+    QListView *lstRecords;
+    QPushButton *btnChiudi;
+    QPushButton *btnStampa;
+
+    const ListLines &lines() const;
+    int selectedRow() const; // -1: none
+    void selectRow(int row);
+
+    void btnTrovaClick();
+    void btnStampaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    // The lines, built afresh each time the screen is shown.
+    virtual ListLines build() = 0;
+    // A double click on `line`; the screen closes afterwards.
+    virtual void open(const ListLine &line) = 0;
+
+private:
+    void setLines(ListLines lines);
+
+    ListModel *m_model;
+    QString m_printTitle;
+    QString m_remembered; // the last text searched, folded
+};
