@@ -42,6 +42,25 @@ private slots:
         QTest::newRow("sign between 9 and A") << "RSSMRA85T10A56:S" << false;
         QTest::newRow("15 characters") << "RSSMRA85T10A562" << false;
         QTest::newRow("17 characters") << "RSSMRA85T10A562SS" << false;
+        // Together these use every digit and letter in odd and in even positions, each
+        // once in some code, so swapping or altering any value of either table fails
+        // at least one. Their control letters were computed from the published tables.
+        static const char *const everyCharacter[] = {
+            "VFYRAJ98H22H594B",
+            "QPUSEK91T48C239I",
+            "KVINFO78S11E975J",
+            "FXBJAV46P24C984G",
+            "XEVAWW65T45Z753G",
+            "NTKDXK26A19B536P",
+            "PQMOVI88L53L116J",
+            "EYRCDF55D09I897Y",
+            "OKUZCM94R41L678M",
+            "OYIPGA27R25B811K",
+            "SUHXZO31M21B032R",
+            "DGJWZD11M15H796H",
+        };
+        for (const char *valid : everyCharacter)
+            QTest::newRow(valid) << QString::fromLatin1(valid) << true;
     }
     void codiceFiscale() {
         QFETCH(QString, code);
