@@ -1,9 +1,25 @@
 #include "checks.h"
 
+#include "platform/text.h"
+
 #include <QList>
 #include <array>
 
 namespace Checks {
+
+namespace {
+
+// MasterCard's 2-series (2221 to 2720, issued since 2017) counts as MasterCard.
+bool masterCardTwoSeries(const QList<int> &digits) {
+    if (digits.size() < 4)
+        return false;
+    const int firstFour = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    return firstFour >= 2221 && firstFour <= 2720;
+}
+
+constexpr int kMasterCard = 3;
+
+}
 
 bool partitaIvaValida(const QString &number) {
     if (number.size() != 11)
@@ -70,10 +86,11 @@ bool codiceFiscaleValido(const QString &code) {
 int ibanResto(const QString &iban) {
     QString text = iban;
     text.remove(u' ');
-    text = text.toUpper();
-    const auto at = text.indexOf(QLatin1String("IBAN"));
-    if (at >= 0)
-        text.remove(at, 4);
+    // ASCII only: a full upper-casing would turn "ß" into "SS" and lengthen the text
+    text = Text::asciiUpper(text);
+    // Only a leading "IBAN" is a label; the same letters inside the account are part of it
+    if (text.startsWith(QLatin1String("IBAN")))
+        text.remove(0, 4);
     text = text.mid(4) + text.left(4);
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         text.replace(QChar(letter), QString::number(letter - 'A' + 10));
@@ -118,7 +135,9 @@ int tipoCarta(const QString &number) {
         sum += d;
     }
     const int check = (10 - sum % 10) % 10;
-    return digits[n - 1] == check ? digits[0] - 2 : 0;
+    if (digits[n - 1] != check)
+        return 0;
+    return masterCardTwoSeries(digits) ? kMasterCard : digits[0] - 2;
 }
 
 QString nomeCarta(int kind, const QString &number) {

@@ -13,13 +13,14 @@ QString ufficioIva(const QString &number);
 // fifteen. Any other length, or a character outside "0".."Z", is not valid.
 bool codiceFiscaleValido(const QString &code);
 
-// IBAN check-digit remainder (ISO 7064 MOD 97-10, in nine-digit pieces);
-// 0 when a piece does not read as a number.
+// IBAN check-digit remainder (ISO 7064 MOD 97-10, in nine-digit pieces) after
+// dropping blanks and a leading "IBAN"; 0 when a piece does not read as a number.
 int ibanResto(const QString &iban);
 inline bool ibanValido(const QString &iban) { return ibanResto(iban) == 1; }
 
 // Payment card kind number: 0 when the Luhn check digit is wrong, otherwise
-// the first digit minus 2. Only the first 20 characters count.
+// the first digit minus 2, except that 2221 to 2720 (MasterCard's 2-series)
+// give 3, MasterCard's kind. Only the first 20 characters count.
 int tipoCarta(const QString &number);
 // "Visa", "MasterCard"...; empty when the kind has no name.
 QString nomeCarta(int kind, const QString &number);

@@ -19,15 +19,25 @@ private slots:
     void codePage_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("euro and dashes") << QStringLiteral("\u20AC \u2014 \u2013") << QByteArray("\x80 \x97 \x96");
-        QTest::newRow("accents") << QStringLiteral("Forl\u00EC Caff\u00E8") << QByteArray("Forl\xEC Caff\xE8");
-        QTest::newRow("quotes") << QStringLiteral("\u201Cx\u201D \u2019") << QByteArray("\x93x\x94 \x92");
-        QTest::newRow("outside the page") << QStringLiteral("a\u2603b\u0391") << QByteArray("a?b?");
+        QTest::addColumn<bool>("decodesBack");
+        QTest::newRow("euro and dashes") << QStringLiteral("\u20AC \u2014 \u2013") << QByteArray("\x80 \x97 \x96") << true;
+        QTest::newRow("accents") << QStringLiteral("Forl\u00EC Caff\u00E8") << QByteArray("Forl\xEC Caff\xE8") << true;
+        QTest::newRow("quotes") << QStringLiteral("\u201Cx\u201D \u2019") << QByteArray("\x93x\x94 \x92") << true;
+        QTest::newRow("outside the page") << QStringLiteral("a\u2603b\u0391") << QByteArray("a?b?") << false;
+        // 0x80..0x9F is where Windows-1252 parts from Latin-1; the five bytes it
+        // leaves undefined stay the C1 control of the same code, both ways.
+        const QString high = QStringLiteral("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+        QCOMPARE(high.size(), 32);
+        for (int i = 0; i < 32; ++i)
+            QTest::addRow("byte 0x%X", 0x80 + i) << QString(high.at(i)) << QByteArray(1, char(0x80 + i)) << true;
     }
     void codePage() {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, decodesBack);
         QCOMPARE(Ansi::encode(text), bytes);
+        if (decodesBack)
+            QCOMPARE(Ansi::decode(bytes), text);
     }
 
     void trimKeepsInnerBlanksAndNonBreakingSpace() {

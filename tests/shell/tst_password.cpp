@@ -117,13 +117,21 @@ private slots:
     void rightPasswordOpensTheMenu_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("byClick");
-        QTest::newRow("as set, Enter") << QStringLiteral("benvenutissimo") << false;
-        QTest::newRow("upper case, OK") << QStringLiteral("BENVENUTISSIMO") << true;
-        QTest::newRow("mixed case with blanks") << QStringLiteral("  BenVenutISSimo  ") << false;
+        QTest::addColumn<QString>("storeValue"); // empty: the initial password's
+        QTest::newRow("as set, Enter") << QStringLiteral("benvenutissimo") << false << QString();
+        QTest::newRow("upper case, OK") << QStringLiteral("BENVENUTISSIMO") << true << QString();
+        QTest::newRow("mixed case with blanks") << QStringLiteral("  BenVenutISSimo  ") << false << QString();
+        // An earlier installation upper-cased only a-z: "Caffè Nero" was stored as
+        // the bytes of "CAFFè NERO" (0xE8 kept), scrambled by hand from the routine.
+        QTest::newRow("accented letter kept in lower case")
+            << QStringLiteral("caff\u00E8 nero") << false << QStringLiteral("4FD16F29D58CB06DF8E3");
     }
     void rightPasswordOpensTheMenu() {
         QFETCH(QString, typed);
         QFETCH(bool, byClick);
+        QFETCH(QString, storeValue);
+        if (!storeValue.isEmpty())
+            IniFile(folder->file(PasswordStore::fileName)).write(PasswordStore::section, PasswordStore::key, storeValue);
         Messages::Recorder messages;
         type(frmPassword->txtPassword, typed);
         if (byClick)

@@ -42,6 +42,25 @@ private slots:
         QTest::newRow("sign between 9 and A") << "RSSMRA85T10A56:S" << false;
         QTest::newRow("15 characters") << "RSSMRA85T10A562" << false;
         QTest::newRow("17 characters") << "RSSMRA85T10A562SS" << false;
+        // Together these use every digit and letter in odd and in even positions, each
+        // once in some code, so swapping or altering any value of either table fails
+        // at least one. Their control letters were computed from the published tables.
+        static const char *const everyCharacter[] = {
+            "VFYRAJ98H22H594B",
+            "QPUSEK91T48C239I",
+            "KVINFO78S11E975J",
+            "FXBJAV46P24C984G",
+            "XEVAWW65T45Z753G",
+            "NTKDXK26A19B536P",
+            "PQMOVI88L53L116J",
+            "EYRCDF55D09I897Y",
+            "OKUZCM94R41L678M",
+            "OYIPGA27R25B811K",
+            "SUHXZO31M21B032R",
+            "DGJWZD11M15H796H",
+        };
+        for (const char *valid : everyCharacter)
+            QTest::newRow(valid) << QString::fromLatin1(valid) << true;
     }
     void codiceFiscale() {
         QFETCH(QString, code);
@@ -59,6 +78,11 @@ private slots:
         QTest::newRow("one digit changed") << "IT60X0542811101000000123457" << false;
         QTest::newRow("full stop") << "IT60X05428111010000.0123456" << false;
         QTest::newRow("other country") << "DE89370400440532013000" << true;
+        QTest::newRow("IBAN inside the account") << "IT69K8864050480608592IBAN85" << true;
+        QTest::newRow("IBAN inside, digit changed") << "IT69K8864050480608592IBAN86" << false;
+        QTest::newRow("IBAN + 23 characters") << "IBANGI75NWBK000000007099453" << true;
+        // "\u00DF" upper-cased to "SS" would make this the valid IT41X0542811101000000123SS56
+        QTest::newRow("sharp s is no SS") << QStringLiteral("IT41X0542811101000000123\u00DF56") << false;
     }
     void iban() {
         QFETCH(QString, iban);
@@ -77,6 +101,12 @@ private slots:
         QTest::newRow("discover") << "6011111111111117" << 4 << "Discover";
         QTest::newRow("diners") << "30569309025904" << 1 << "Diner's Club / Carte Blanche";
         QTest::newRow("starts with 7") << "7111111111111114" << 5 << "";
+        QTest::newRow("mastercard 2720") << "2720077672816389" << 3 << "MasterCard";
+        QTest::newRow("mastercard 2221") << "2221000000000009" << 3 << "MasterCard";
+        QTest::newRow("mastercard 2720 wrong") << "2720077672816388" << 0 << "";
+        QTest::newRow("starts with 2, not 2221-2720") << "2000000000000006" << 0 << "";
+        QTest::newRow("just below 2221") << "2220000000000000" << 0 << "";
+        QTest::newRow("just above 2720") << "2721000000000004" << 0 << "";
         QTest::newRow("single zero") << "0" << -2 << "";
         QTest::newRow("no digits") << "abc" << 0 << "";
         // only the first 20 characters count, the 20th being the check digit
