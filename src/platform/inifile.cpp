@@ -2,9 +2,11 @@
 
 #include "ansi.h"
 #include "errors.h"
+#include "folderlock.h"
+#include "text.h"
+#include "wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -13,7 +15,9 @@ QStringList readLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = Ansi::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    // A file saved by an editor as UTF-8 starts with a byte-order mark.
+    QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : Ansi::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     QStringList lines = text.split(u'\n');
@@ -51,22 +55,7 @@ QString unquoted(const QString &value) {
     return value;
 }
 
-} // namespace
-
-QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
-    bool inSection = false;
-    for (const QString &line : readLines(m_path)) {
-        QString name, value;
-        if (isSection(line, &name))
-            inSection = sameName(name, section);
-        else if (inSection && isKey(line, &name, &value) && sameName(name, key))
-            return unquoted(value);
-    }
-    return fallback;
-}
-
-void IniFile::write(const QString &section, const QString &key, const QString &value) const {
-    QStringList lines = readLines(m_path);
+void setKey(QStringList &lines, const QString &section, const QString &key, const QString &value) {
     const QString entry = key + u'=' + value;
     int sectionLine = -1, lastKeyLine = -1;
     bool inSection = false, done = false;
@@ -95,15 +84,37 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
             lines << u'[' + section + u']' << entry;
         }
     }
+}
 
-    QSaveFile file(m_path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QByteArray bytes;
-        for (const QString &line : lines)
-            bytes += Ansi::encode(line) + "\r\n";
-        ok = file.write(bytes) == bytes.size() && file.commit();
+} // namespace
+
+QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
+    const FolderLock lock(m_path, FolderLock::Shared);
+    bool inSection = false;
+    for (const QString &line : readLines(m_path)) {
+        QString name, value;
+        if (isSection(line, &name))
+            inSection = sameName(name, section);
+        else if (inSection && isKey(line, &name, &value) && sameName(name, key))
+            return unquoted(value);
     }
-    if (!ok)
-        throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(m_path, file.errorString()));
+    return fallback;
+}
+
+void IniFile::write(const QString &section, const QString &key, const QString &value) const {
+    write(section, Entries{{key, value}});
+}
+
+void IniFile::write(const QString &section, const Entries &entries) const {
+    const FolderLock lock(m_path, FolderLock::Exclusive);
+    QStringList lines = readLines(m_path);
+    for (const auto &[key, value] : entries)
+        setKey(lines, Text::singleLine(section), Text::singleLine(key), Text::singleLine(value));
+
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += Ansi::encode(line) + "\r\n";
+    QString reason;
+    if (!WholeFile::write(m_path, bytes, &reason))
+        throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(m_path, reason));
 }
