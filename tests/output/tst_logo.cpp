@@ -181,15 +181,16 @@ private slots:
         QFETCH(bool, realDisk);
         QImage red(40, 20, QImage::Format_RGB32);
         red.fill(Qt::red);
-        SmallFileSystem disk;
+        std::optional<SmallFileSystem> disk;
         if (realDisk) {
-            SKIP_UNLESS_MOUNTED(disk);
+            disk.emplace();
+            SKIP_UNLESS_MOUNTED(*disk);
         }
         QVERIFY(Logo::save(red));
         const QByteArray before = readFile(ProgramFolder::file(Logo::fileName));
         std::optional<WholeFile::InjectedFailure> failure;
         if (realDisk)
-            disk.fill();
+            disk->fill();
         else
             failure.emplace(WholeFile::Stage::Flush);
         QVERIFY(!Logo::save(Logo::blankLogo()));

@@ -200,9 +200,10 @@ private slots:
     }
     void reattachingOnAFullDiskKeepsTheOldFile() {
         QFETCH(bool, realDisk);
-        SmallFileSystem disk;
+        std::optional<SmallFileSystem> disk;
         if (realDisk) {
-            SKIP_UNLESS_MOUNTED(disk);
+            disk.emplace();
+            SKIP_UNLESS_MOUNTED(*disk);
         }
         QVERIFY(QDir().mkpath(TfrmAllegaCartella::folder()));
         const QString target = TfrmAllegaCartella::folder() + QStringLiteral("verbale.pdf");
@@ -211,7 +212,7 @@ private slots:
         writeFile(elsewhere.filePath(QStringLiteral("verbale.pdf")), "nuovo");
         std::optional<WholeFile::InjectedFailure> failure;
         if (realDisk)
-            disk.fill();
+            disk->fill();
         else
             failure.emplace(WholeFile::Stage::Flush);
         FileDialogs::Answer answer(elsewhere.filePath(QStringLiteral("verbale.pdf")));
