@@ -26,12 +26,16 @@ public:
     ArchiveVisit(const ArchiveVisit &) = delete;
     ArchiveVisit &operator=(const ArchiveVisit &) = delete;
 
-    int count();
-    QByteArray read(int position);                       // 1-based
+    // Counted in 64 bits from the file size. Positions run from 1 to the
+    // most records a file can hold; beyond that they are refused.
+    qint64 count();
+    QByteArray read(qint64 position);                    // 1-based
     QByteArray readAll();                                // whole records only
-    void overwrite(int position, const QByteArray &record);
-    int append(const QByteArray &record);                // the new position
+    void overwrite(qint64 position, const QByteArray &record);
+    qint64 append(const QByteArray &record);             // the new position
     void close();                                        // syncs what was written
+
+    static qint64 maxRecords(int recordSize);
 
 private:
     void seek(qint64 offset);
@@ -52,14 +56,14 @@ public:
 
     // Each of these is one visit; all throw ArchiveError.
     void touch() const; // open or create, then close: an access test
-    int count() const;
-    QStringList read(int position) const;
-    void overwrite(int position, const QStringList &values) const;
-    int append(const QStringList &values) const;
+    qint64 count() const;
+    QStringList read(qint64 position) const;
+    void overwrite(qint64 position, const QStringList &values) const;
+    qint64 append(const QStringList &values) const;
     // Every record in file order; the callback gets the 1-based position too.
-    void forEach(const std::function<void(int, const QStringList &)> &visit) const;
+    void forEach(const std::function<void(qint64, const QStringList &)> &visit) const;
     // Save rule of the cards: overwrite at a position, or append when there is none.
-    int save(int position, const QStringList &values) const;
+    qint64 save(qint64 position, const QStringList &values) const;
 
     ArchiveVisit open(ArchiveVisit::Mode mode) const {
         return ArchiveVisit(m_path, m_layout.recordSize(), mode);
