@@ -23,11 +23,30 @@ private slots:
         QTest::newRow("accents") << QStringLiteral("Forl\u00EC Caff\u00E8") << QByteArray("Forl\xEC Caff\xE8");
         QTest::newRow("quotes") << QStringLiteral("\u201Cx\u201D \u2019") << QByteArray("\x93x\x94 \x92");
         QTest::newRow("outside the page") << QStringLiteral("a\u2603b\u0391") << QByteArray("a?b?");
+        // one character beyond the 16-bit plane is two UTF-16 units
+        QTest::newRow("emoji") << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+        QTest::newRow("two emoji") << QStringLiteral("\U0001F525\U0001F692") << QByteArray("??");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x");
     }
     void codePage() {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QCOMPARE(Ansi::encode(text), bytes);
+    }
+
+    void singleLineDropsLineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "Ditta Uno" << "Ditta Uno";
+        QTest::newRow("CRLF") << "Ditta Uno\r\n[Numerazione Contratti]\r\nInizio=abc"
+                              << "Ditta Uno[Numerazione Contratti]Inizio=abc";
+        QTest::newRow("lone CR and LF") << "a\rb\nc" << "abc";
+        QTest::newRow("tab stays") << "a\tb" << "a\tb";
+    }
+    void singleLineDropsLineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(Text::singleLine(text), line);
     }
 
     void trimKeepsInnerBlanksAndNonBreakingSpace() {
