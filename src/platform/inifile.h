@@ -7,7 +7,7 @@
 // section and key names match without regard to letter case, a missing file,
 // section or key reads as the default, and a write keeps every other line.
 // The file is in the 8-bit code page with CRLF line ends (one saved as UTF-8
-// with a byte-order mark is read as such); a write replaces the whole file
+// with a byte-order mark is read and written back as such); a write replaces the whole file
 // atomically and is on disk when it returns. A read-change-write holds the
 // folder's lock, so two running copies never lose each other's keys.
 class IniFile {

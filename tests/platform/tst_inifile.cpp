@@ -135,7 +135,8 @@ private slots:
     }
 
     // A file saved by an editor as UTF-8 starts with a byte-order mark: its
-    // first section is read, and a write updates it instead of adding another.
+    // first section is read, and a write updates it instead of adding another,
+    // keeping the file's own encoding.
     void byteOrderMarkIsSkipped() {
         ProgramFolderFixture folder;
         folder.writeBytes(QStringLiteral("Contratti.ini"),
@@ -147,8 +148,19 @@ private slots:
                  QStringLiteral("Forl\u00EC"));
         ini.write(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("200"));
         QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")),
-                 QByteArray("[Numerazione Contratti]\r\nInizio=200\r\n[Ditta Manutentrice]\r\n"
-                            "Sede Legale=Forl\xEC\r\n"));
+                 QByteArray("\xEF\xBB\xBF[Numerazione Contratti]\r\nInizio=200\r\n[Ditta Manutentrice]\r\n"
+                            "Sede Legale=Forl\xC3\xAC\r\n"));
+    }
+
+    // Found by fuzzing: a mark before bytes that are not UTF-8 is only
+    // skipped, so a write keeps every other value byte for byte.
+    void byteOrderMarkBeforeCodePageText() {
+        ProgramFolderFixture folder;
+        folder.writeBytes(QStringLiteral("Contratti.ini"), "\xEF\xBB\xBF[Numerazione Contratti]\r\nInizio=100\xBD\n");
+        IniFile ini(folder.file(QStringLiteral("Contratti.ini")));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100\u00BD"));
+        ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("1"));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100\u00BD"));
     }
 
     // Two copies of the program write at once: each read-change-write holds
