@@ -85,11 +85,8 @@ void TfrmContratto::installConventions() {
                                "txtOpEsc03", "txtOpEsc04", "txtDitta"});
     m_conventions->dateField("txtData", QStringLiteral("contratto_data"));
     m_conventions->filter({"txtPartitaIva", "txtPartitaIvaCli"}, KF::Digits);
-    m_conventions->filter({"txtTotale", "txtImpCanone"}, KF::Amount);
+    m_conventions->amountFields({"txtTotale", "txtImpCanone"});
     m_conventions->transform({"txtCodFisc", "txtCodFiscCli", "txtProvRes", "txtProvCli"}, TF::TrimUpper);
-    for (QLineEdit *amount : {txtTotale, txtImpCanone})
-        m_conventions->onLeave(amount == txtTotale ? "txtTotale" : "txtImpCanone",
-                               [amount] { amount->setText(Amount::normalised(amount->text())); });
     m_conventions->hints({
         {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di un nuovo contratto duplicando i dati correnti."},
@@ -161,9 +158,11 @@ void TfrmContratto::readFirmData() {
 }
 
 void TfrmContratto::writeFirmData() {
-    const IniFile ini = Settings::file();
+    // One read-change-write for the eleven keys, under the settings lock.
+    IniFile::Entries entries;
     for (const Settings::FirmKey &k : Settings::firmKeys())
-        ini.write(Settings::firmSection, QLatin1String(k.key), text(k.control));
+        entries.append({QLatin1String(k.key), text(k.control)});
+    Settings::file().write(Settings::firmSection, entries);
 }
 
 void TfrmContratto::showEvent(QShowEvent *event) {
@@ -186,7 +185,7 @@ void TfrmContratto::closeEvent(QCloseEvent *event) {
 
 void TfrmContratto::cmdNuovoClick() {
     lblInizio->setText(Settings::numberingStart(Settings::contractNumbering));
-    int count = 0;
+    qint64 count = 0;
     try {
         count = m_records.archive().count();
     } catch (const ArchiveError &e) {

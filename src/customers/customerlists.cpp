@@ -20,7 +20,7 @@ CustomerList::CustomerList(QWidget *owner, const Design &design, Selects selects
 ListLines CustomerList::build() {
     ListLines lines;
     try {
-        customers().scan([&](int position, const char *record) {
+        customers().scan([&](qint64 position, const char *record) {
             const CustomerSummary c = CustomerSummary::fromRecord(record);
             if (m_selects(c))
                 lines.push_back({m_formats(c), position});

@@ -146,7 +146,7 @@ void TfrmClienti::blankCard() {
     txtCliente->setFocus();
 }
 
-void TfrmClienti::loadRecord(int position) { m_records.load(m_records.archive().read(position), position); }
+void TfrmClienti::loadRecord(qint64 position) { m_records.load(m_records.archive().read(position), position); }
 
 void TfrmClienti::showEvent(QShowEvent *event) {
     WorkingScreen::showEvent(event);

@@ -24,7 +24,7 @@ public:
 
     // Loads record `position` of the archive as navigation does; throws
     // ArchiveError when it cannot be read.
-    void loadRecord(int position);
+    void loadRecord(qint64 position);
 
     QLineEdit *txtCliente, *txtDataScade, *txtPreavviso, *txtEmail;
     QCheckBox *chkRicontatta;

@@ -102,11 +102,15 @@ QString generalFormat(Decimal d) {
 
 namespace Amount {
 
-QString normalised(const QString &text) {
+QString normalised(const QString &text) { return read(text).value_or(QStringLiteral("0,00")); }
+
+std::optional<QString> read(const QString &text) {
     const QString t = Text::trimmed(text);
-    Decimal d;
-    if (t.isEmpty() || !parse(t, &d))
+    if (t.isEmpty())
         return QStringLiteral("0,00");
+    Decimal d;
+    if (!parse(t, &d))
+        return std::nullopt;
     roundTo(d, -4);
     if (d.digits.isEmpty())
         d.negative = false; // -0,00004 rounds to plain zero
@@ -116,6 +120,20 @@ QString normalised(const QString &text) {
     if (r.size() >= 2 && r.at(r.size() - 2) == u',')
         r += u'0';
     return r;
+}
+
+std::optional<QString> fieldValue(const QString &text, int maxLength) {
+    const std::optional<QString> r = read(text);
+    if (!r || r->startsWith(u'-') || r->contains(u'E') || r->size() > maxLength)
+        return std::nullopt;
+    return r;
+}
+
+QString refusedMessage(int maxLength) {
+    return QStringLiteral("Attenzione: l'importo indicato non pu\u00F2 essere letto o non entra nel campo.\n\r\n\r"
+                          "Scrivere l'importo con le sole cifre e, per i decimali, la virgola (ad esempio "
+                          "1250,50), senza separatore delle migliaia e in non pi\u00F9 di %1 caratteri.")
+        .arg(maxLength);
 }
 
 }

@@ -37,9 +37,9 @@ void CardRecords::report(QWidget *parent, Messages::Kind kind, const QString &te
     }
 }
 
-int CardRecords::position() const { return Text::trimmed(positionLabel()->text()).toInt(); }
+qint64 CardRecords::position() const { return Text::trimmed(positionLabel()->text()).toLongLong(); }
 
-void CardRecords::load(const QStringList &values, int position) {
+void CardRecords::load(const QStringList &values, qint64 position) {
     RecordBinding::write(m_card, m_layout, values);
     positionLabel()->setText(QString::number(position));
 }
@@ -70,8 +70,8 @@ void CardRecords::browse(NavButton button, Messages::Kind failureKind) {
 
 bool CardRecords::save(Messages::Kind failureKind) {
     try {
-        const int current = position();
-        const int written = archive().save(current, RecordBinding::read(m_card, m_layout));
+        const qint64 current = position();
+        const qint64 written = archive().save(current, RecordBinding::read(m_card, m_layout));
         positionLabel()->setText(QString::number(written));
         Messages::information(m_card, current > 0 ? savedMessage : insertedMessage);
         return true;

@@ -24,8 +24,8 @@ public:
     // Builds the record from the card and saves it; true when saved.
     bool save(Messages::Kind failureKind);
 
-    int position() const;
-    void load(const QStringList &values, int position);
+    qint64 position() const;
+    void load(const QStringList &values, qint64 position);
 
     static void report(QWidget *parent, Messages::Kind kind, const QString &text);
 

@@ -1,6 +1,9 @@
 #include "formconventions.h"
 
+#include "amount.h"
+
 #include "gui/controls.h"
+#include "gui/messages.h"
 #include "platform/text.h"
 
 #include <QAbstractButton>
@@ -126,6 +129,29 @@ void FormConventions::onLeave(const char *name, std::function<void()> action) {
     QWidget *w = field(name);
     m_leave.insert(w, std::move(action));
     watch(w);
+}
+
+void FormConventions::amountFields(std::initializer_list<const char *> fields) {
+    filter(fields, KeyFilter::Amount);
+    for (const char *name : fields) {
+        QLineEdit *edit = lineEditOf(field(name));
+        Q_ASSERT(edit);
+        onLeave(name, [this, edit] {
+            if (const auto kept = Amount::fieldValue(edit->text(), edit->maxLength())) {
+                edit->setText(*kept);
+                return;
+            }
+            // Told once the focus has settled, so the message never runs
+            // inside Qt's own change of focus.
+            QMetaObject::invokeMethod(this, [this, field = QPointer<QLineEdit>(edit)] {
+                if (!field)
+                    return;
+                Messages::warning(m_screen, Amount::refusedMessage(field->maxLength()));
+                field->setFocus(Qt::OtherFocusReason);
+                field->selectAll();
+            }, Qt::QueuedConnection);
+        });
+    }
 }
 
 void FormConventions::hints(std::initializer_list<Hint> hints) {

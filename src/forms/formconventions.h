@@ -42,6 +42,10 @@ public:
     void dateField(const char *field, const QString &pickerMemo);
     // Runs when the field loses the focus, after its frame is hidden.
     void onLeave(const char *field, std::function<void()> action);
+    // Digits and a comma typed; on leaving, the amount rule's text, or a
+    // warning and the focus back when the rule cannot read what is there
+    // (pasted text) or its result would not fit the field.
+    void amountFields(std::initializer_list<const char *> fields);
     // Mouse over a control shows its hint; over the panel's background or a
     // frame of a section the status line is emptied.
     void hints(std::initializer_list<Hint> hints);

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -54,33 +54,29 @@ bool recordKeeps(const QString &name) {
     return name.size() <= fieldLength && Text::trimmed(name) == name && Ansi::decode(Ansi::encode(name)) == name;
 }
 
-// Copies through a temporary file put in place at the end, so that a failed
-// copy leaves a file of the same name whole (and copying a file onto
-// itself loses nothing).
+// Copied as a whole file: a failed copy (a full disk, say) leaves a file of
+// the same name as it was, and copying a file onto itself loses nothing.
 bool copyReplacing(const QString &source, const QString &target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got)) {
-            out.cancelWriting();
-            return false;
+    return WholeFile::write(target, [&in](QIODevice &out) {
+        QByteArray buffer(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const qint64 got = in.read(buffer.data(), buffer.size());
+            if (got < 0 || (got > 0 && out.write(buffer.constData(), got) != got))
+                return false;
+            if (got == 0)
+                return true;
         }
-        if (got == 0)
-            break;
-    }
-    return out.commit();
+    });
 }
 
-// Only the bare name of a record's entry counts: a damaged record cannot
-// reach outside the attachments folder.
+// A record names a file of the attachments folder, never a path: only the
+// part after the last '/' counts. A backslash is an ordinary character of a
+// file name here, so the name opened is the name that was copied.
 QString bareName(const QString &name) {
-    const QString bare = name.mid(qMax(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1);
+    const QString bare = name.mid(name.lastIndexOf(u'/') + 1);
     return bare == QLatin1String(".") || bare == QLatin1String("..") ? QString() : bare;
 }
 

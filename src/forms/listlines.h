@@ -8,7 +8,7 @@
 // from, so that a double click loads that very record, however lines sort.
 struct ListLine {
     QString text;
-    int position = 0;
+    qint64 position = 0;
 };
 using ListLines = std::vector<ListLine>;
 

@@ -1,10 +1,10 @@
 #include "logo.h"
 
 #include "platform/programfolder.h"
+#include "platform/wholefile.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 namespace Logo {
 
@@ -51,16 +51,9 @@ bool save(const QImage &picture) {
         QPainter p(&opaque);
         p.drawImage(0, 0, picture);
     }
-    // Written aside and put in place at the end, so a failed write leaves
-    // the previous logo whole.
-    QSaveFile file(ProgramFolder::file(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!opaque.save(&file, "BMP")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Written as a whole file: a failed write leaves the previous logo whole.
+    return WholeFile::write(ProgramFolder::file(fileName),
+                            [&opaque](QIODevice &out) { return opaque.save(&out, "BMP"); });
 }
 
 }

@@ -1,6 +1,7 @@
 #include "style.h"
 
 #include "picturebutton.h"
+#include "singlelinevalidator.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -93,6 +94,7 @@ QLineEdit *edit(QWidget *parent, const QString &name, int maxLength, const QRect
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
+    e->setValidator(new SingleLineValidator(e));
     e->setGeometry(geometry);
     e->setFont(fieldFont());
     return e;
@@ -108,6 +110,7 @@ QComboBox *list(QWidget *parent, const QString &name, const QStringList &items, 
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(maxLength);
+    c->setValidator(new SingleLineValidator(c));
     c->setGeometry(geometry);
     c->setFont(fieldFont());
     c->setMaxVisibleItems(16);

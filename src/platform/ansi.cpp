@@ -48,9 +48,15 @@ char encodeChar(QChar c) {
 }
 
 QByteArray encode(const QString &text) {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    for (int i = 0; i < text.size(); ++i)
-        out[i] = encodeChar(text.at(i));
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the 16-bit plane (an emoji) is two UTF-16 units
+        // but one character: one '?'.
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        out += encodeChar(text.at(i));
+    }
     return out;
 }
 

@@ -10,7 +10,8 @@ namespace Ansi {
 QString decode(const char *bytes, int length);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
 
-// A character the code page lacks becomes '?'.
+// A character the code page lacks becomes one '?' (a surrogate pair is one
+// character).
 QByteArray encode(const QString &text);
 char encodeChar(QChar c);
 

@@ -2,24 +2,51 @@
 
 #include "ansi.h"
 #include "errors.h"
+#include "folderlock.h"
+#include "text.h"
+#include "wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
-QStringList readLines(const QString &path) {
+const QByteArray byteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of the file and how it is written: a file saved by an editor as
+// UTF-8 starts with a byte-order mark and is written back the same way.
+struct Content {
+    QStringList lines;
+    bool utf8 = false;
+};
+
+QString decoded(const QByteArray &bytes, bool *utf8) {
+    *utf8 = false;
+    if (!bytes.startsWith(byteOrderMark))
+        return Ansi::decode(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes.mid(byteOrderMark.size()));
+    if (!decoder.hasError()) {
+        *utf8 = true;
+        return text;
+    }
+    // A mark before bytes that are not UTF-8 is only skipped.
+    return Ansi::decode(bytes.mid(byteOrderMark.size()));
+}
+
+Content readContent(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = Ansi::decode(file.readAll());
+    Content content;
+    QString text = decoded(file.readAll(), &content.utf8);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    content.lines = text.split(u'\n');
+    if (!content.lines.isEmpty() && content.lines.last().isEmpty())
+        content.lines.removeLast();
+    return content;
 }
 
 bool isSection(const QString &line, QString *name) {
@@ -51,22 +78,7 @@ QString unquoted(const QString &value) {
     return value;
 }
 
-} // namespace
-
-QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
-    bool inSection = false;
-    for (const QString &line : readLines(m_path)) {
-        QString name, value;
-        if (isSection(line, &name))
-            inSection = sameName(name, section);
-        else if (inSection && isKey(line, &name, &value) && sameName(name, key))
-            return unquoted(value);
-    }
-    return fallback;
-}
-
-void IniFile::write(const QString &section, const QString &key, const QString &value) const {
-    QStringList lines = readLines(m_path);
+void setKey(QStringList &lines, const QString &section, const QString &key, const QString &value) {
     const QString entry = key + u'=' + value;
     int sectionLine = -1, lastKeyLine = -1;
     bool inSection = false, done = false;
@@ -95,15 +107,37 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
             lines << u'[' + section + u']' << entry;
         }
     }
+}
 
-    QSaveFile file(m_path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QByteArray bytes;
-        for (const QString &line : lines)
-            bytes += Ansi::encode(line) + "\r\n";
-        ok = file.write(bytes) == bytes.size() && file.commit();
+} // namespace
+
+QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
+    const FolderLock lock(m_path, FolderLock::Shared);
+    bool inSection = false;
+    for (const QString &line : readContent(m_path).lines) {
+        QString name, value;
+        if (isSection(line, &name))
+            inSection = sameName(name, section);
+        else if (inSection && isKey(line, &name, &value) && sameName(name, key))
+            return unquoted(value);
     }
-    if (!ok)
-        throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(m_path, file.errorString()));
+    return fallback;
+}
+
+void IniFile::write(const QString &section, const QString &key, const QString &value) const {
+    write(section, Entries{{key, value}});
+}
+
+void IniFile::write(const QString &section, const Entries &entries) const {
+    const FolderLock lock(m_path, FolderLock::Exclusive);
+    Content content = readContent(m_path);
+    for (const auto &[key, value] : entries)
+        setKey(content.lines, Text::singleLine(section), Text::singleLine(key), Text::singleLine(value));
+
+    QByteArray bytes = content.utf8 ? byteOrderMark : QByteArray();
+    for (const QString &line : content.lines)
+        bytes += (content.utf8 ? line.toUtf8() : Ansi::encode(line)) + "\r\n";
+    QString reason;
+    if (!WholeFile::write(m_path, bytes, &reason))
+        throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(m_path, reason));
 }

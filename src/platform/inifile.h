@@ -1,18 +1,27 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // An INI file read and written the way the platform's profile functions do:
 // section and key names match without regard to letter case, a missing file,
 // section or key reads as the default, and a write keeps every other line.
-// The file is in the 8-bit code page with CRLF line ends; a write replaces
-// the whole file atomically and is on disk when it returns.
+// The file is in the 8-bit code page with CRLF line ends (one saved as UTF-8
+// with a byte-order mark is read and written back as such); a write replaces the whole file
+// atomically and is on disk when it returns. A read-change-write holds the
+// folder's lock, so two running copies never lose each other's keys.
 class IniFile {
 public:
+    using Entries = QList<QPair<QString, QString>>; // key, value
+
     explicit IniFile(QString path) : m_path(std::move(path)) {}
 
     QString read(const QString &section, const QString &key, const QString &fallback = QString()) const;
-    // Throws std::runtime_error when the file cannot be written.
+    // A value never carries a line break into the file: CR and LF are dropped.
+    // Throws Failure, naming the file and the reason, when it cannot be written.
     void write(const QString &section, const QString &key, const QString &value) const;
+    // Several keys of one section in one read-change-write, in the order given.
+    void write(const QString &section, const Entries &entries) const;
 
     const QString &path() const { return m_path; }
 

@@ -29,4 +29,13 @@ QString asciiLower(const QString &s) {
     return out;
 }
 
+QString singleLine(const QString &s) {
+    if (!s.contains(u'\r') && !s.contains(u'\n'))
+        return s;
+    QString out = s;
+    out.remove(u'\r');
+    out.remove(u'\n');
+    return out;
+}
+
 }

@@ -11,4 +11,8 @@ QString trimmed(const QString &s);
 QString asciiUpper(const QString &s);
 QString asciiLower(const QString &s);
 
+// Drops carriage returns and line feeds: what a one-line field or a line of
+// a settings file may hold.
+QString singleLine(const QString &s);
+
 }

@@ -3,12 +3,12 @@
 #include "reportpages.h"
 
 #include "platform/errors.h"
+#include "platform/wholefile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 // Modern qpdf API only (std::shared_ptr), no PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
@@ -80,8 +80,7 @@ QByteArray PreparedReport::pdf(const PdfInfo &info) const {
 
 void PreparedReport::exportPdf(const QString &path, const PdfInfo &info) const {
     const QByteArray bytes = pdf(info);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WholeFile::write(path, bytes))
         throw Failure(QStringLiteral("Impossibile scrivere il file PDF \"%1\": il file potrebbe "
                                      "essere aperto in un altro programma oppure la cartella non "
                                      "permette la scrittura")

@@ -4,10 +4,17 @@
 
 namespace {
 constexpr quint16 kStartKey = 3109;
-constexpr quint16 kMultiplier = 40583;
-constexpr quint16 kIncrement = 26407;
 
-quint16 advance(quint16 key, quint8 c) { return quint16((c + key) * kMultiplier + kIncrement); }
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
 }
 
 namespace Scramble {
@@ -18,7 +25,7 @@ QString scramble(const QString &plain) {
     for (QChar ch : plain) {
         const quint8 c = quint8((ch.unicode() & 0xFF) ^ (key >> 8));
         out += QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
-        key = advance(key, c);
+        key = nextKey(key, c);
     }
     return out;
 }
@@ -27,12 +34,13 @@ QString unscramble(const QString &hex) {
     quint16 key = kStartKey;
     QString out;
     for (int i = 0; i + 1 < hex.size(); i += 2) {
-        bool ok = false;
-        const uint c = hex.mid(i, 2).toUInt(&ok, 16);
-        if (!ok || hex.at(i) == u'+' || hex.at(i) == u'-')
+        // Exactly two hexadecimal digits: no blanks, signs or line ends.
+        const int high = hexDigit(hex.at(i)), low = hexDigit(hex.at(i + 1));
+        if (high < 0 || low < 0)
             throw Failure(QStringLiteral("'%1' non è un valore esadecimale valido").arg(hex.mid(i, 2)));
+        const quint8 c = quint8(high * 16 + low);
         out += QChar(char16_t((c ^ (key >> 8)) & 0xFF));
-        key = advance(key, quint8(c));
+        key = nextKey(key, c);
     }
     return out;
 }

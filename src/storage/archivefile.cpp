@@ -3,6 +3,7 @@
 #include "platform/filelock.h"
 
 #include <algorithm>
+#include <limits>
 #include <unistd.h>
 
 ArchiveError::ArchiveError() : Failure(message()) {}
@@ -34,10 +35,18 @@ ArchiveVisit::~ArchiveVisit() {
     }
 }
 
-int ArchiveVisit::count() {
+qint64 ArchiveVisit::maxRecords(int recordSize) {
+    // Every byte offset of a record, its end included, fits in a file offset.
+    return std::numeric_limits<qint64>::max() / recordSize;
+}
+
+qint64 ArchiveVisit::count() {
     // Taken from the open handle, under the lock, so an append counts what
     // the other copy has just written.
-    return int(m_file.size() / m_recordSize);
+    const qint64 size = m_file.size();
+    if (size < 0)
+        throw ArchiveError();
+    return size / m_recordSize;
 }
 
 void ArchiveVisit::seek(qint64 offset) {
@@ -45,7 +54,7 @@ void ArchiveVisit::seek(qint64 offset) {
         throw ArchiveError();
 }
 
-QByteArray ArchiveVisit::read(int position) {
+QByteArray ArchiveVisit::read(qint64 position) {
     if (position < 1 || position > count())
         throw ArchiveError();
     seek(qint64(position - 1) * m_recordSize);
@@ -55,7 +64,7 @@ QByteArray ArchiveVisit::read(int position) {
     return record;
 }
 
-QByteArray ArchiveVisit::readBlock(int first, int n) {
+QByteArray ArchiveVisit::readBlock(qint64 first, int n) {
     seek(qint64(first - 1) * m_recordSize);
     const qint64 bytes = qint64(n) * m_recordSize;
     QByteArray block = m_file.read(bytes);
@@ -65,7 +74,7 @@ QByteArray ArchiveVisit::readBlock(int first, int n) {
 }
 
 QByteArray ArchiveVisit::readAll() {
-    const qint64 bytes = qint64(count()) * m_recordSize;
+    const qint64 bytes = count() * m_recordSize;
     seek(0);
     QByteArray all = m_file.read(bytes);
     if (all.size() != bytes)
@@ -79,16 +88,19 @@ void ArchiveVisit::write(const QByteArray &record) {
     m_written = true;
 }
 
-void ArchiveVisit::overwrite(int position, const QByteArray &record) {
-    if (position < 1)
+void ArchiveVisit::overwrite(qint64 position, const QByteArray &record) {
+    if (position < 1 || position > maxRecords(m_recordSize))
         throw ArchiveError();
     seek(qint64(position - 1) * m_recordSize);
     write(record);
 }
 
-int ArchiveVisit::append(const QByteArray &record) {
+qint64 ArchiveVisit::append(const QByteArray &record) {
     // After the last whole record, over any partial bytes.
-    const int position = count() + 1;
+    const qint64 before = count();
+    if (before >= maxRecords(m_recordSize))
+        throw ArchiveError();
+    const qint64 position = before + 1;
     seek(qint64(position - 1) * m_recordSize);
     write(record);
     return position;
@@ -110,34 +122,34 @@ void ArchiveVisit::close() {
 
 void ArchiveFile::touch() const { open(ArchiveVisit::Reading).close(); }
 
-int ArchiveFile::count() const {
+qint64 ArchiveFile::count() const {
     ArchiveVisit visit = open(ArchiveVisit::Reading);
-    const int n = visit.count();
+    const qint64 n = visit.count();
     visit.close();
     return n;
 }
 
-QStringList ArchiveFile::read(int position) const {
+QStringList ArchiveFile::read(qint64 position) const {
     ArchiveVisit visit = open(ArchiveVisit::Reading);
     const QByteArray record = visit.read(position);
     visit.close();
     return m_layout.decode(record.constData());
 }
 
-void ArchiveFile::overwrite(int position, const QStringList &values) const {
+void ArchiveFile::overwrite(qint64 position, const QStringList &values) const {
     ArchiveVisit visit = open(ArchiveVisit::Writing);
     visit.overwrite(position, m_layout.encode(values));
     visit.close();
 }
 
-int ArchiveFile::append(const QStringList &values) const {
+qint64 ArchiveFile::append(const QStringList &values) const {
     ArchiveVisit visit = open(ArchiveVisit::Writing);
-    const int position = visit.append(m_layout.encode(values));
+    const qint64 position = visit.append(m_layout.encode(values));
     visit.close();
     return position;
 }
 
-int ArchiveFile::save(int position, const QStringList &values) const {
+qint64 ArchiveFile::save(qint64 position, const QStringList &values) const {
     if (position > 0) {
         overwrite(position, values);
         return position;
@@ -145,17 +157,17 @@ int ArchiveFile::save(int position, const QStringList &values) const {
     return append(values);
 }
 
-void ArchiveFile::forEach(const std::function<void(int, const QStringList &)> &visitRecord) const {
-    scan([&](int position, const char *record) { visitRecord(position, m_layout.decode(record)); });
+void ArchiveFile::forEach(const std::function<void(qint64, const QStringList &)> &visitRecord) const {
+    scan([&](qint64 position, const char *record) { visitRecord(position, m_layout.decode(record)); });
 }
 
-void ArchiveFile::scan(const std::function<void(int, const char *)> &visitRecord) const {
-    constexpr int block = 256; // records read at once
+void ArchiveFile::scan(const std::function<void(qint64, const char *)> &visitRecord) const {
+    constexpr qint64 block = 256; // records read at once
     ArchiveVisit visit = open(ArchiveVisit::Reading);
-    const int total = visit.count();
+    const qint64 total = visit.count();
     const int size = m_layout.recordSize();
-    for (int first = 1; first <= total; first += block) {
-        const int n = std::min(block, total - first + 1);
+    for (qint64 first = 1; first <= total; first += block) {
+        const int n = int(std::min(block, total - first + 1));
         const QByteArray bytes = visit.readBlock(first, n);
         for (int i = 0; i < n; ++i)
             visitRecord(first + i, bytes.constData() + qint64(i) * size);

@@ -26,13 +26,17 @@ public:
     ArchiveVisit(const ArchiveVisit &) = delete;
     ArchiveVisit &operator=(const ArchiveVisit &) = delete;
 
-    int count();
-    QByteArray read(int position);                       // 1-based
+    // Counted in 64 bits from the file size. Positions run from 1 to the
+    // most records a file can hold; beyond that they are refused.
+    qint64 count();
+    QByteArray read(qint64 position);                    // 1-based
     QByteArray readAll();                                // whole records only
-    QByteArray readBlock(int first, int n);              // records first .. first + n - 1
-    void overwrite(int position, const QByteArray &record);
-    int append(const QByteArray &record);                // the new position
+    QByteArray readBlock(qint64 first, int n);           // records first .. first + n - 1
+    void overwrite(qint64 position, const QByteArray &record);
+    qint64 append(const QByteArray &record);             // the new position
     void close();                                        // syncs what was written
+
+    static qint64 maxRecords(int recordSize);
 
 private:
     void seek(qint64 offset);
@@ -53,17 +57,17 @@ public:
 
     // Each of these is one visit; all throw ArchiveError.
     void touch() const; // open or create, then close: an access test
-    int count() const;
-    QStringList read(int position) const;
-    void overwrite(int position, const QStringList &values) const;
-    int append(const QStringList &values) const;
+    qint64 count() const;
+    QStringList read(qint64 position) const;
+    void overwrite(qint64 position, const QStringList &values) const;
+    qint64 append(const QStringList &values) const;
     // Every record in file order; the callback gets the 1-based position too.
-    void forEach(const std::function<void(int, const QStringList &)> &visit) const;
+    void forEach(const std::function<void(qint64, const QStringList &)> &visit) const;
     // The same over the raw record bytes, read a block at a time so that a
     // large archive is never held whole: a list decodes only the fields it shows.
-    void scan(const std::function<void(int, const char *)> &visit) const;
+    void scan(const std::function<void(qint64, const char *)> &visit) const;
     // Save rule of the cards: overwrite at a position, or append when there is none.
-    int save(int position, const QStringList &values) const;
+    qint64 save(qint64 position, const QStringList &values) const;
 
     ArchiveVisit open(ArchiveVisit::Mode mode) const {
         return ArchiveVisit(m_path, m_layout.recordSize(), mode);

@@ -2,12 +2,12 @@
 
 #include "platform/text.h"
 
-NavOutcome navigate(NavButton button, const QString &positionText, const std::function<int()> &count) {
+NavOutcome navigate(NavButton button, const QString &positionText, const std::function<qint64()> &count) {
     const QString p = Text::trimmed(positionText);
-    const int position = p.toInt(); // empty (or unreadable) counts as 0
+    const qint64 position = p.toLongLong(); // empty (or unreadable) counts as 0
     if (button == NavButton::Previous && p == QLatin1String("1"))
         return {};
-    const int c = count();
+    const qint64 c = count();
     if (c <= 0)
         return {NavOutcome::EmptyArchive, 0, button == NavButton::Next};
     switch (button) {

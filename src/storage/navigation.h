@@ -2,6 +2,7 @@
 // How the cards browse: first, previous, next and last from the position on
 // screen (empty for an unsaved record) and the number of records.
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 enum class NavButton { First, Previous, Next, Last };
@@ -13,12 +14,12 @@ struct NavOutcome {
         Read          // read record `position`
     };
     Kind kind = Nothing;
-    int position = 0;
+    qint64 position = 0;
     bool clearPosition = false; // Next on an empty archive also empties the position
 };
 
 // `count` is asked only when the rule needs it: Previous on record 1 stops before.
-NavOutcome navigate(NavButton button, const QString &position, const std::function<int()> &count);
+NavOutcome navigate(NavButton button, const QString &position, const std::function<qint64()> &count);
 
 namespace Navigation {
 inline const QString emptyArchiveMessage = QStringLiteral("L'archivio non contiene nessuna scheda.");

@@ -4,6 +4,8 @@
 #include "platform/programfolder.h"
 #include "platform/text.h"
 
+#include <QtNumeric>
+
 namespace Settings {
 
 const std::vector<FirmKey> &firmKeys() {
@@ -24,12 +26,15 @@ QString numberingStart(const QString &section) {
     return value.isEmpty() ? QStringLiteral("1") : value;
 }
 
-QString newRecordNumber(const QString &start, int count) {
+QString newRecordNumber(const QString &start, qint64 count) {
     bool ok = false;
-    const qlonglong s = Text::trimmed(start).toLongLong(&ok);
+    const qint64 s = Text::trimmed(start).toLongLong(&ok);
     if (!ok)
         throw Failure(QStringLiteral("'%1' non è un numero intero valido").arg(start));
-    return QString::number(s + count);
+    qint64 number = 0;
+    if (count < 0 || qAddOverflow(s, count, &number))
+        throw Failure(QStringLiteral("'%1' è troppo grande per numerare un nuovo documento").arg(start));
+    return QString::number(number);
 }
 
 }

@@ -26,7 +26,7 @@ IniFile file(); // the settings file of the program folder
 QString numberingStart(const QString &section);
 
 // Number of a new record, start + count. Throws Failure when the start is
-// not a whole number.
-QString newRecordNumber(const QString &start, int count);
+// not a whole number or the sum passes the largest one.
+QString newRecordNumber(const QString &start, qint64 count);
 
 }

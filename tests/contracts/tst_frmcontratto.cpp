@@ -7,10 +7,16 @@
 #include "platform/shellopen.h"
 #include "forms/frmcalendario.h"
 #include "gui/picturebutton.h"
+#include "platform/programfolder.h"
+#include "platform/wholefile.h"
+#include "forms/amount.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const QString kFirmFull = QStringLiteral(
@@ -395,6 +402,108 @@ private slots:
         type(list.toLatin1().constData(), typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(text(list.toLatin1().constData()), typed);
+    }
+
+    // Closing the card on a full disk reports it and leaves the settings as
+    // they were: the numbering start must never be lost.
+    void closeOnAFullDiskKeepsTheSettings_data() {
+        QTest::addColumn<bool>("realDisk");
+        QTest::newRow("200 KiB file system") << true;
+        QTest::newRow("injected failure") << false;
+    }
+    void closeOnAFullDiskKeepsTheSettings() {
+        QFETCH(bool, realDisk);
+        const QByteArray before = "[Numerazione Contratti]\r\nInizio=100\r\n";
+        std::optional<SmallFileSystem> disk;
+        std::optional<WholeFile::InjectedFailure> failure;
+        if (realDisk) {
+            disk.emplace();
+            SKIP_UNLESS_MOUNTED(*disk);
+        }
+        const QString settings = ProgramFolder::file(QStringLiteral("Contratti.ini"));
+        QFile::remove(settings);
+        {
+            QFile f(settings);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        show();
+        card->setText("txtDitta", QStringLiteral("Termoservice S.r.l."));
+        if (realDisk)
+            disk->fill();
+        else
+            failure.emplace(WholeFile::Stage::Flush);
+        click(card->cmdEsci);
+        QCOMPARE(recorder->texts(),
+                 QStringList{QStringLiteral("Impossibile scrivere il file %1: lo spazio sul disco \u00E8 esaurito.")
+                                 .arg(settings)});
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Plain));
+        QVERIFY(!card->isVisible());
+        QFile f(settings);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    // Pasted line breaks reach neither the record nor the settings file,
+    // where they would start a section of their own.
+    void pastedLineBreaksStayOutOfTheFiles() {
+        show();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ditta Uno\r\n[Numerazione Contratti]\r\nInizio=abc"));
+        card->txtDitta->setFocus();
+        card->txtDitta->clear();
+        QTest::keySequence(card->txtDitta, QKeySequence::Paste);
+        QCOMPARE(text("txtDitta"), QStringLiteral("Ditta Uno[Numerazione Contratti]Inizio=abc"));
+        click(card->cmdEsci);
+        QVERIFY(recorder->shown.isEmpty());
+        QVERIFY(!folder->bytes(QStringLiteral("Contratti.ini")).contains("\n[Numerazione"));
+        show();
+        click(card->cmdNuovo); // the numbering still reads
+        QVERIFY(recorder->shown.isEmpty());
+        QCOMPARE(text("txtNumContratto"), QStringLiteral("1"));
+        QCOMPARE(text("txtDitta"), QStringLiteral("Ditta Uno[Numerazione Contratti]Inizio=abc"));
+    }
+
+    void numberingStartThatOverflowsIsRefused() {
+        folder->writeBytes(QStringLiteral("Contratti.ini"), "[Numerazione Contratti]\r\nInizio=9223372036854775807\r\n");
+        ArchiveFile(folder->file(QStringLiteral("Contratti.pro")), Layouts::contratto())
+            .append(contract(QStringLiteral("1"), QStringLiteral("Rossi")));
+        show();
+        click(card->cmdNuovo);
+        QCOMPARE(recorder->texts(), QStringList{ArchiveError::message()});
+        QCOMPARE(text("txtNumContratto"), QString());
+    }
+
+    // What the amount rule cannot read, or could not keep whole in the field,
+    // is refused with a warning instead of becoming "0,00".
+    void amountFieldRefusesWhatItCannotRead_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept"); // empty: refused
+        QTest::newRow("exponent") << "3E15" << "";
+        QTest::newRow("16 digits") << "1234567890123456" << "";
+        QTest::newRow("two commas") << "1,2,3" << "";
+        QTest::newRow("an amount") << "1250,5" << "1250,50";
+    }
+    void amountFieldRefusesWhatItCannotRead() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        show();
+        QGuiApplication::clipboard()->setText(pasted);
+        card->txtTotale->setFocus();
+        card->txtTotale->selectAll();
+        QTest::keySequence(card->txtTotale, QKeySequence::Paste);
+        const QString typed = card->txtTotale->text();
+        card->txtImpCanone->setFocus(); // leaves the field
+        QCoreApplication::sendPostedEvents();
+        if (kept.isEmpty()) {
+            QCOMPARE(recorder->texts(), QStringList{Amount::refusedMessage(15)});
+            QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Warning));
+            QCOMPARE(card->txtTotale->text(), typed);
+            QCOMPARE(QApplication::focusWidget(), card->txtTotale);
+        } else {
+            QVERIFY(recorder->shown.isEmpty());
+            QCOMPARE(card->txtTotale->text(), kept);
+            QCOMPARE(QApplication::focusWidget(), card->txtImpCanone);
+        }
     }
 
     void enterChainAndTheDateGap() {

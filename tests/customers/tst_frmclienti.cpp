@@ -196,7 +196,8 @@ private slots:
         QByteArray record = Layouts::cliente().encode(customer(QStringLiteral("Rossi")));
         record[0] = char(0xFF);                // length byte over the field (50)
         record[1] = char(0x81);                // a byte the code page leaves undefined
-        record[1969] = char(7);                // a flag longer than its field
+        record[1969] = char(7);                // a flag longer than its field...
+        record[1970] = 'F';                    // ...reading "Fo": neither "Sì" nor "No"
         folder->writeBytes(QStringLiteral("Clienti.pro"), record + QByteArray(100, '\xFF'));
         card->chkRicontatta->setChecked(true);
         click(card->cmdUltimo);

@@ -30,6 +30,38 @@ private slots:
         QCOMPARE(Amount::normalised(text), result);
         QCOMPARE(Amount::normalised(result), result); // idempotent
     }
+
+    // An amount field keeps only what the rule reads and the field can hold
+    // whole; the rest is refused, never turned into "0,00".
+    void fieldValue_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept"); // empty: refused
+        QTest::newRow("empty") << "" << "0,00";
+        QTest::newRow("decimals") << "12,5" << "12,50";
+        QTest::newRow("fills the field") << "123456789012,5" << "123456789012,50";
+        QTest::newRow("exponent pasted") << "3E15" << "";
+        QTest::newRow("result in exponent form") << "3E15,00" << "";
+        QTest::newRow("15 digits, no room for the decimals") << "123456789012345" << "";
+        QTest::newRow("two commas") << "1,2,3" << "";
+        QTest::newRow("thousands separator") << "1.250,00" << "";
+        QTest::newRow("letters") << "dieci" << "";
+        QTest::newRow("below zero") << "-5" << "";
+        QTest::newRow("minus zero") << "-0" << "0,00";
+    }
+    void fieldValue() {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const std::optional<QString> value = Amount::fieldValue(text, 15);
+        QCOMPARE(value.value_or(QString()), kept);
+        if (value)
+            QCOMPARE(Amount::fieldValue(*value, 15).value_or(QString()), kept); // stable when left again
+    }
+
+    void refusalIsAWarningInItalian() {
+        const QString message = Amount::refusedMessage(15);
+        QVERIFY(message.startsWith(QLatin1String("Attenzione:")));
+        QVERIFY(message.contains(QLatin1String("15 caratteri")));
+    }
 };
 
 ORDIVO_TEST(TestAmount)

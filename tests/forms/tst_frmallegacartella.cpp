@@ -6,6 +6,7 @@
 #include "gui/picturebutton.h"
 #include "forms/screens.h"
 #include "forms/frmallegacartella.h"
+#include "platform/wholefile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 namespace {
 const char *const cardLabels[] = {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"};
@@ -189,6 +191,55 @@ private slots:
         QVERIFY(!QFile::exists(TfrmAllegaCartella::folder() + QFileInfo(source).fileName()));
     }
 
+    // Re-attaching a small file over one of the same name on a full disk
+    // warns and leaves the file in the folder as it was, never empty.
+    void reattachingOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("realDisk");
+        QTest::newRow("200 KiB file system") << true;
+        QTest::newRow("injected failure") << false;
+    }
+    void reattachingOnAFullDiskKeepsTheOldFile() {
+        QFETCH(bool, realDisk);
+        std::optional<SmallFileSystem> disk;
+        if (realDisk) {
+            disk.emplace();
+            SKIP_UNLESS_MOUNTED(*disk);
+        }
+        QVERIFY(QDir().mkpath(TfrmAllegaCartella::folder()));
+        const QString target = TfrmAllegaCartella::folder() + QStringLiteral("verbale.pdf");
+        writeFile(target, "il verbale firmato");
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("verbale.pdf")), "nuovo");
+        std::optional<WholeFile::InjectedFailure> failure;
+        if (realDisk)
+            disk->fill();
+        else
+            failure.emplace(WholeFile::Stage::Flush);
+        FileDialogs::Answer answer(elsewhere.filePath(QStringLiteral("verbale.pdf")));
+        Messages::Recorder recorder; // answers Yes to overwriting
+        QTest::mouseClick(screen->btnSfoglia[0], Qt::LeftButton);
+        QCOMPARE(recorder.shown.size(), 2);
+        QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Warning));
+        QVERIFY(recorder.last().text.startsWith(QLatin1String("Attenzione:")));
+        QCOMPARE(readFile(target), QByteArray("il verbale firmato"));
+    }
+
+    // The name stored, the name copied and the name opened are one file.
+    void backslashInANameIsOneFile() {
+        QTemporaryDir elsewhere;
+        const QString name = QStringLiteral("a\\b.pdf");
+        writeFile(elsewhere.filePath(name), "a e b");
+        FileDialogs::Answer answer(elsewhere.filePath(name));
+        Messages::Recorder recorder;
+        QTest::mouseClick(screen->btnSfoglia[0], Qt::LeftButton);
+        QVERIFY(recorder.shown.isEmpty());
+        QCOMPARE(screen->txtFile[0]->text(), name);
+        QCOMPARE(readFile(TfrmAllegaCartella::folder() + name), QByteArray("a e b"));
+        TMisc::Recorder shell;
+        QTest::mouseClick(screen->btnApri[0], Qt::LeftButton);
+        QCOMPARE(shell.opened, QStringList{u'"' + TfrmAllegaCartella::folder() + name + u'"'});
+    }
+
     void annullaLeavesTheCardButKeepsTheCopy() {
         card->setLabels({QStringLiteral("a.pdf"), QString(), QString(), QStringLiteral("A"), QString(), QString()});
         const QStringList before = card->labels();
@@ -225,7 +276,8 @@ private slots:
         QTest::newRow("plain") << " contratto firmato.pdf " << "contratto firmato.pdf";
         QTest::newRow("climbing out") << "../../.ssh/id_rsa" << "id_rsa";
         QTest::newRow("absolute") << "/etc/passwd" << "passwd";
-        QTest::newRow("backslashes") << "..\\..\\Windows\\win.ini" << "win.ini";
+        // a backslash is part of the name here, not a folder
+        QTest::newRow("backslashes") << "..\\..\\Windows\\win.ini" << "..\\..\\Windows\\win.ini";
         QTest::newRow("parent folder only") << "../.." << "";
     }
     void apriOpensTheBareNameInTheFolder() {

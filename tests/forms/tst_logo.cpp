@@ -5,9 +5,12 @@
 #include "gui/filedialogs.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
+#include "platform/programfolder.h"
+#include "platform/wholefile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 namespace {
 bool allWhite(const QImage &picture) {
@@ -166,7 +170,38 @@ private slots:
         QVERIFY(QDir(folder->path()).entryList(QDir::Files).isEmpty()); // no stray temporary file
     }
 
+    // A small logo is only buffered until the end: a full disk then must not
+    // leave an empty Logo.bmp behind.
+    void fullDiskKeepsThePreviousLogo_data() {
+        QTest::addColumn<bool>("realDisk");
+        QTest::newRow("200 KiB file system") << true;
+        QTest::newRow("injected failure") << false;
+    }
+    void fullDiskKeepsThePreviousLogo() {
+        QFETCH(bool, realDisk);
+        QImage red(40, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        std::optional<SmallFileSystem> disk;
+        if (realDisk) {
+            disk.emplace();
+            SKIP_UNLESS_MOUNTED(*disk);
+        }
+        QVERIFY(Logo::save(red));
+        const QByteArray before = readFile(ProgramFolder::file(Logo::fileName));
+        std::optional<WholeFile::InjectedFailure> failure;
+        if (realDisk)
+            disk->fill();
+        else
+            failure.emplace(WholeFile::Stage::Flush);
+        QVERIFY(!Logo::save(Logo::blankLogo()));
+        QCOMPARE(readFile(ProgramFolder::file(Logo::fileName)), before);
+    }
+
 private:
+    static QByteArray readFile(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     static void show(TfrmLogo &screen) {
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));

@@ -2,8 +2,12 @@
 
 #include "platform/errors.h"
 #include "platform/inifile.h"
+#include "platform/wholefile.h"
 
 #include <QTest>
+#include <QThread>
+#include <memory>
+#include <vector>
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -57,6 +61,137 @@ private slots:
         ProgramFolderFixture folder;
         IniFile ini(folder.file(QStringLiteral("no/such/folder/x.ini")));
         QVERIFY_THROWS_EXCEPTION(Failure, ini.write(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
+    }
+
+    // The reason is told in Italian, with the file's name; the old file stays.
+    void writeFailureSaysWhyInItalian_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "folder" << QStringLiteral("la cartella che deve contenerlo non esiste");
+        QTest::newRow("disk full") << "full" << QStringLiteral("lo spazio sul disco \u00E8 esaurito");
+        QTest::newRow("nothing opens") << "open"
+                                       << QStringLiteral("la cartella non permette di creare o modificare file");
+    }
+    void writeFailureSaysWhyInItalian() {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        ProgramFolderFixture folder;
+        const QByteArray before = "[Numerazione Contratti]\r\nInizio=100\r\n";
+        folder.writeBytes(QStringLiteral("Contratti.ini"), before);
+        const QString path = situation == QLatin1String("folder") ? folder.file(QStringLiteral("manca/Contratti.ini"))
+                                                                 : folder.file(QStringLiteral("Contratti.ini"));
+        std::unique_ptr<WholeFile::InjectedFailure> failure;
+        if (situation == QLatin1String("full"))
+            failure = std::make_unique<WholeFile::InjectedFailure>(WholeFile::Stage::Flush);
+        else if (situation == QLatin1String("open"))
+            failure = std::make_unique<WholeFile::InjectedFailure>(WholeFile::Stage::Open);
+        try {
+            IniFile(path).write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("1"));
+            QFAIL("the write did not fail");
+        } catch (const Failure &e) {
+            QCOMPARE(e.text(), QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, reason));
+        }
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")), before);
+    }
+
+    void fullDiskKeepsTheSettings() {
+        SmallFileSystem disk;
+        SKIP_UNLESS_MOUNTED(disk);
+        const QByteArray before = "[Numerazione Contratti]\r\nInizio=100\r\n";
+        disk.writeBytes(QStringLiteral("Contratti.ini"), before);
+        disk.fill();
+        IniFile ini(disk.file(QStringLiteral("Contratti.ini")));
+        QVERIFY_THROWS_EXCEPTION(Failure, ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Denominazione"),
+                                                    QStringLiteral("Termoservice S.r.l.")));
+        QCOMPARE(disk.bytes(QStringLiteral("Contratti.ini")), before);
+    }
+
+    void readOnlyFolderStillTakesTheSettings() {
+        ProgramFolderFixture folder;
+        folder.writeBytes(QStringLiteral("Contratti.ini"), "[Numerazione Contratti]\r\nInizio=100\r\n");
+        {
+            ReadOnlyFolder readOnly(folder);
+            if (!readOnly.active())
+                QSKIP("the folder cannot be made to refuse new files here");
+            IniFile(folder.file(QStringLiteral("Contratti.ini")))
+                .write(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"), QStringLiteral("50"));
+        }
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")),
+                 QByteArray("[Numerazione Contratti]\r\nInizio=100\r\n\r\n[Numerazione Schede Lavoro]\r\nInizio=50\r\n"));
+    }
+
+    // A value never carries a line break, so it can never start a section.
+    void lineBreaksNeverReachTheFile() {
+        ProgramFolderFixture folder;
+        IniFile ini(folder.file(QStringLiteral("Contratti.ini")));
+        ini.write(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("100"));
+        ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Denominazione"),
+                  QStringLiteral("Ditta Uno\r\n[Numerazione Contratti]\r\nInizio=abc"));
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")),
+                 QByteArray("[Numerazione Contratti]\r\nInizio=100\r\n\r\n[Ditta Manutentrice]\r\n"
+                            "Denominazione=Ditta Uno[Numerazione Contratti]Inizio=abc\r\n"));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
+    }
+
+    // A file saved by an editor as UTF-8 starts with a byte-order mark: its
+    // first section is read, and a write updates it instead of adding another,
+    // keeping the file's own encoding.
+    void byteOrderMarkIsSkipped() {
+        ProgramFolderFixture folder;
+        folder.writeBytes(QStringLiteral("Contratti.ini"),
+                          "\xEF\xBB\xBF[Numerazione Contratti]\r\nInizio=100\r\n[Ditta Manutentrice]\r\n"
+                          "Sede Legale=Forl\xC3\xAC\r\n");
+        IniFile ini(folder.file(QStringLiteral("Contratti.ini")));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
+        QCOMPARE(ini.read(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Sede Legale")),
+                 QStringLiteral("Forl\u00EC"));
+        ini.write(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("200"));
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")),
+                 QByteArray("\xEF\xBB\xBF[Numerazione Contratti]\r\nInizio=200\r\n[Ditta Manutentrice]\r\n"
+                            "Sede Legale=Forl\xC3\xAC\r\n"));
+    }
+
+    // Found by fuzzing: a mark before bytes that are not UTF-8 is only
+    // skipped, so a write keeps every other value byte for byte.
+    void byteOrderMarkBeforeCodePageText() {
+        ProgramFolderFixture folder;
+        folder.writeBytes(QStringLiteral("Contratti.ini"), "\xEF\xBB\xBF[Numerazione Contratti]\r\nInizio=100\xBD\n");
+        IniFile ini(folder.file(QStringLiteral("Contratti.ini")));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100\u00BD"));
+        ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("1"));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100\u00BD"));
+    }
+
+    // Two copies of the program write at once: each read-change-write holds
+    // the lock, so no key written by one is lost by the other.
+    void concurrentWritersLoseNothing() {
+        ProgramFolderFixture folder;
+        const QString path = folder.file(QStringLiteral("Contratti.ini"));
+        constexpr int writers = 3, keys = 60;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int w = 0; w < writers; ++w) {
+            threads.emplace_back(QThread::create([path, w] {
+                const IniFile ini(path);
+                for (int k = 0; k < keys; ++k)
+                    ini.write(QStringLiteral("Copia %1").arg(w), QStringLiteral("K%1").arg(k), QString::number(k));
+            }));
+            threads.back()->start();
+        }
+        for (auto &t : threads)
+            QVERIFY(t->wait());
+        const IniFile ini(path);
+        for (int w = 0; w < writers; ++w)
+            for (int k = 0; k < keys; ++k)
+                QCOMPARE(ini.read(QStringLiteral("Copia %1").arg(w), QStringLiteral("K%1").arg(k)), QString::number(k));
+    }
+
+    void severalKeysInOneWrite() {
+        ProgramFolderFixture folder;
+        IniFile ini(folder.file(QStringLiteral("s.ini")));
+        ini.write(QStringLiteral("Ditta Manutentrice"),
+                  IniFile::Entries{{QStringLiteral("Denominazione"), QStringLiteral("A")},
+                                   {QStringLiteral("Fax"), QString()}});
+        QCOMPARE(folder.bytes(QStringLiteral("s.ini")), QByteArray("[Ditta Manutentrice]\r\nDenominazione=A\r\nFax=\r\n"));
     }
 };
 

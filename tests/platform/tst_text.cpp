@@ -30,6 +30,10 @@ private slots:
         QCOMPARE(high.size(), 32);
         for (int i = 0; i < 32; ++i)
             QTest::addRow("byte 0x%X", 0x80 + i) << QString(high.at(i)) << QByteArray(1, char(0x80 + i)) << true;
+        // one character beyond the 16-bit plane is two UTF-16 units
+        QTest::newRow("emoji") << QStringLiteral("a\U0001F600b") << QByteArray("a?b") << false;
+        QTest::newRow("two emoji") << QStringLiteral("\U0001F525\U0001F692") << QByteArray("??") << false;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x") << false;
     }
     void codePage() {
         QFETCH(QString, text);
@@ -38,6 +42,21 @@ private slots:
         QCOMPARE(Ansi::encode(text), bytes);
         if (decodesBack)
             QCOMPARE(Ansi::decode(bytes), text);
+    }
+
+    void singleLineDropsLineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "Ditta Uno" << "Ditta Uno";
+        QTest::newRow("CRLF") << "Ditta Uno\r\n[Numerazione Contratti]\r\nInizio=abc"
+                              << "Ditta Uno[Numerazione Contratti]Inizio=abc";
+        QTest::newRow("lone CR and LF") << "a\rb\nc" << "abc";
+        QTest::newRow("tab stays") << "a\tb" << "a\tb";
+    }
+    void singleLineDropsLineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(Text::singleLine(text), line);
     }
 
     void trimKeepsInnerBlanksAndNonBreakingSpace() {

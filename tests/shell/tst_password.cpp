@@ -6,6 +6,8 @@
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
 #include "shell/passwordstore.h"
+#include "shell/scramble.h"
+#include "platform/wholefile.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 namespace {
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
@@ -187,6 +190,58 @@ private slots:
         QCOMPARE(messages.last().text, kChangeFailure);
         QVERIFY(frmCambiaPassword->isVisible());
         QCOMPARE(storedValue(), QStringLiteral("ZZ"));
+    }
+
+    // A pair that is not exactly two hexadecimal digits is a damaged store,
+    // not another password.
+    void storeWithALooseDigitIsDamaged() {
+        QString hex = PasswordStore::initialPassword.toUpper();
+        hex = Scramble::scramble(hex);
+        hex[2] = u' '; // "4E B4...": " B" once read as 0x0B
+        IniFile(folder->file(PasswordStore::fileName)).write(PasswordStore::section, PasswordStore::key, hex);
+        Messages::Recorder messages;
+        login(QStringLiteral("benvenutissimo"));
+        QCOMPARE(messages.texts(), QStringList{kReadFailure});
+    }
+
+    // A small write is only buffered until the end: on a full disk the change
+    // is refused and the old password still opens the program.
+    void changeOnAFullDiskKeepsTheOldPassword_data() {
+        QTest::addColumn<bool>("realDisk");
+        QTest::newRow("200 KiB file system") << true;
+        QTest::newRow("injected failure") << false;
+    }
+    void changeOnAFullDiskKeepsTheOldPassword() {
+        QFETCH(bool, realDisk);
+        std::optional<SmallFileSystem> disk;
+        if (realDisk) {
+            disk.emplace();
+            SKIP_UNLESS_MOUNTED(*disk);
+            PasswordStore::store(PasswordStore::initialPassword);
+            disk->fill();
+        }
+        const QString before = PasswordStore::stored();
+        std::optional<WholeFile::InjectedFailure> failure;
+        if (!realDisk)
+            failure.emplace(WholeFile::Stage::Flush);
+        Messages::Recorder messages;
+        changeTo(QStringLiteral("benvenutissimo"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        QCOMPARE(messages.texts(), QStringList{kChangeFailure});
+        QVERIFY(frmCambiaPassword->isVisible());
+        QCOMPARE(PasswordStore::stored(), before);
+        QCOMPARE(before, QStringLiteral("BENVENUTISSIMO"));
+    }
+
+    // The folder refuses new files, the store itself is writable.
+    void changeInAReadOnlyFolder() {
+        Messages::Recorder messages;
+        ReadOnlyFolder readOnly(*folder);
+        if (!readOnly.active())
+            QSKIP("the folder cannot be made to refuse new files here");
+        changeTo(QStringLiteral("benvenutissimo"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        QCOMPARE(messages.texts(), QStringList{kChanged});
+        login(QStringLiteral("NUOVA"));
+        QVERIFY(frmAvvio->isVisible());
     }
 
     void changedPasswordWorksAtOnce() {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,35 @@ private slots:
     }
 
     // Two running copies appending into one folder at the same time.
+    // Counted in 64 bits: an archive of more records than an int holds (a
+    // sparse file here) is counted, appended to and read right.
+    void countsPastTheRangeOfAnInt() {
+        ProgramFolderFixture folder;
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        const qint64 records = qint64(std::numeric_limits<int>::max()) + 2;
+        {
+            QFile file(archive.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (!file.resize(records * 3996))
+                QSKIP("the file system here cannot hold a sparse file of 8 TiB");
+        }
+        QCOMPARE(archive.count(), records);
+        QCOMPARE(archive.append(contract(QStringLiteral("X"), QStringLiteral("Ultimo"))), records + 1);
+        QCOMPARE(archive.read(records + 1)[0], QStringLiteral("X"));
+        QCOMPARE(archive.read(records)[0], QString()); // a hole reads as empty fields
+        QFile::remove(archive.path());
+    }
+
+    // A position no file can reach is refused with the archive message.
+    void positionsNoArchiveCanHoldAreRefused() {
+        ProgramFolderFixture folder;
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        const qint64 beyond = ArchiveVisit::maxRecords(3996) + 1;
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.overwrite(beyond, contract(QStringLiteral("1"), QString())));
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.read(beyond));
+        QCOMPARE(archive.count(), 0);
+    }
+
     void concurrentAppendsNeverOverlap() {
         ProgramFolderFixture folder;
         const QString path = folder.file(QStringLiteral("Clienti.pro"));

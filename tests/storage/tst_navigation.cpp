@@ -71,6 +71,12 @@ private slots:
     void newRecordNumberRefusesText() {
         QVERIFY_THROWS_EXCEPTION(Failure, Settings::newRecordNumber(QStringLiteral("abc"), 1));
         QVERIFY_THROWS_EXCEPTION(Failure, Settings::newRecordNumber(QStringLiteral("7,5"), 1));
+        // start + count past the largest whole number: refused, never negative
+        QVERIFY_THROWS_EXCEPTION(Failure, Settings::newRecordNumber(QStringLiteral("9223372036854775807"), 1));
+        QCOMPARE(Settings::newRecordNumber(QStringLiteral("9223372036854775806"), 1),
+                 QStringLiteral("9223372036854775807"));
+        // counts are 64-bit: an archive past the range of an int still numbers
+        QCOMPARE(Settings::newRecordNumber(QStringLiteral("1"), qint64(3000000000)), QStringLiteral("3000000001"));
     }
 
     void numberingStartDefaultsToOne() {

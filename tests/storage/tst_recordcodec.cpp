@@ -95,6 +95,9 @@ private slots:
         QCOMPARE(back[cli], QStringLiteral("Caff\u00E8 ?"));
         values[car] = QString(251, u'y');
         QCOMPARE(l.decode(l.encode(values).constData())[car], QString(250, u'y'));
+        // an emoji is one character: one '?', and it takes one place of N
+        values[prov] = QStringLiteral("\U0001F600A");
+        QCOMPARE(l.decode(l.encode(values).constData())[prov], QStringLiteral("?A"));
     }
 
     void decodeIgnoresLeftoversAndClampsLength() {

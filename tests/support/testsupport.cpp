@@ -9,6 +9,11 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace TestRegistry {
 std::vector<std::pair<const char *, Factory>> &all() {
     static std::vector<std::pair<const char *, Factory>> tests;
@@ -82,4 +87,65 @@ QString pdfInfo(const QString &path, const QString &key) {
     const QRegularExpression re(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(key)),
                                 QRegularExpression::MultilineOption);
     return re.match(out).captured(1).trimmed();
+}
+
+SmallFileSystem::SmallFileSystem(qint64 bytes) : m_previousFolder(ProgramFolder::path()) {
+    const QByteArray where = QFile::encodeName(m_dir.path());
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    m_mounted = ::geteuid() == 0 && ::mount("tmpfs", where.constData(), "tmpfs", 0, options.constData()) == 0;
+    if (m_mounted)
+        ProgramFolder::setOverride(m_dir.path());
+}
+
+SmallFileSystem::~SmallFileSystem() {
+    if (!m_mounted)
+        return;
+    ProgramFolder::setOverride(m_previousFolder);
+    ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
+QString SmallFileSystem::file(const QString &name) const { return m_dir.path() + u'/' + name; }
+
+QByteArray SmallFileSystem::bytes(const QString &name) const {
+    QFile f(file(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void SmallFileSystem::writeBytes(const QString &name, const QByteArray &data) const {
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(data);
+}
+
+void SmallFileSystem::fill() const {
+    QFile filler(file(QStringLiteral("riempitivo")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const ProgramFolderFixture &folder) : m_path(folder.path()) {
+    const QDir dir(m_path);
+    for (const QString &name : dir.entryList(QDir::Files))
+        ::chmod(QFile::encodeName(dir.filePath(name)).constData(), 0666);
+    ::chmod(QFile::encodeName(m_path).constData(), 0555);
+    if (::geteuid() == 0) {
+        ::setfsuid(65534);
+        m_asNobody = ::setfsuid(65534) == 65534;
+    }
+    // The arrangement holds only if a new file is really refused.
+    QFile probe(dir.filePath(QStringLiteral("prova.tmp")));
+    m_active = !probe.open(QIODevice::WriteOnly);
+    if (!m_active)
+        probe.remove();
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    if (m_asNobody)
+        ::setfsuid(0);
+    ::chmod(QFile::encodeName(m_path).constData(), 0700);
 }

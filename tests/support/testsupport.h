@@ -37,6 +37,45 @@ private:
 
 QString fixturePath(const QString &name);
 
+// A program folder on a file system of its own, `bytes` large (tmpfs), so
+// that a test can fill the disk for real. Mounting needs root: where it
+// cannot be done, mounted() is false and the test skips by name.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(qint64 bytes = 200 * 1024);
+    ~SmallFileSystem();
+    bool mounted() const { return m_mounted; }
+    QString file(const QString &name) const;
+    QByteArray bytes(const QString &name) const;
+    void writeBytes(const QString &name, const QByteArray &data) const;
+    // Takes every free byte: what is written afterwards meets a full disk.
+    void fill() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    bool m_mounted = false;
+};
+#define SKIP_UNLESS_MOUNTED(fs) \
+    if (!(fs).mounted()) \
+        QSKIP("no small file system can be mounted here (mounting needs root)")
+
+// For its life the program folder refuses new files while the files in it
+// stay writable, as for a user who may change the files but not the folder.
+// Root is made to obey the permissions by acting as "nobody" for files on
+// this thread. active() is false where neither can be arranged.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const ProgramFolderFixture &folder);
+    ~ReadOnlyFolder();
+    bool active() const { return m_active; }
+
+private:
+    QString m_path;
+    bool m_asNobody = false;
+    bool m_active = false;
+};
+
 // Saves a picture of the window to $ORDIVO_SCREENSHOTS/<name>.png when that
 // folder is set, for looking at screens as a user would; does nothing otherwise.
 class QWidget;

@@ -1,0 +1,12 @@
+#pragma once
+// Keeps a one-line field on one line: a carriage return or line feed that
+// arrives by paste (or from an old record) is dropped before the field
+// takes the text, so it reaches neither the records nor the settings file.
+#include <QValidator>
+
+class SingleLineValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit SingleLineValidator(QObject *parent) : QValidator(parent) {}
+    State validate(QString &input, int &pos) const override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Files the program rewrites as a whole (settings, password store, attached
+// copies, logo, PDF). The new content is written beside the file, flushed and
+// synced, and only then put in its place: the old file stays as it was when
+// anything fails. A folder that refuses new files but holds a writable file
+// gets the file rewritten in place, with its room reserved first.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace WholeFile {
+
+// Each returns true when the file holds the new content on disk. On failure
+// `reason` (when given) says why in a few Italian words, without a final stop.
+bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+// The content is produced into the device; `produce` returns false to give up.
+bool write(const QString &path, const std::function<bool(QIODevice &)> &produce, QString *reason = nullptr);
+
+// Tests: while an InjectedFailure lives, every whole-file write whose path
+// ends with `pathEnding` (all when empty) meets the failure named.
+enum class Stage {
+    CreateAside, // the folder refuses the file beside (a read-only folder)
+    Open,        // nothing can be opened for writing
+    Flush,       // the last bytes never reach the disk (a full disk)
+};
+class InjectedFailure {
+public:
+    explicit InjectedFailure(Stage stage, QString pathEnding = QString());
+    ~InjectedFailure();
+    InjectedFailure(const InjectedFailure &) = delete;
+    InjectedFailure &operator=(const InjectedFailure &) = delete;
+
+    bool hits(Stage stage, const QString &path) const;
+
+private:
+    Stage m_stage;
+    QString m_pathEnding;
+    InjectedFailure *m_outer;
+};
+
+}
