@@ -1,6 +1,11 @@
 #include "filelock.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/file.h>
 
 namespace FileLock {
@@ -30,4 +35,20 @@ void release(int fd) { ::flock(fd, LOCK_UN); }
 
 void failWith(int error) { injected = error; }
 
+}
+
+FolderLock::FolderLock(const QString &filePath, FileLock::Mode mode) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
+    m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd >= 0 && !FileLock::acquire(m_fd, mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (m_fd >= 0) {
+        FileLock::release(m_fd);
+        ::close(m_fd);
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // An advisory lock on an open file for the length of one visit: shared to
 // read, exclusive to write, so two running copies never mix their writes.
+#include <QString>
+
 namespace FileLock {
 
 enum class Mode { Shared, Exclusive };
@@ -15,3 +17,20 @@ void release(int fd);
 void failWith(int error);
 
 }
+
+// The lock for a file that is replaced as a whole. The file itself changes
+// identity at every write, so the lock is taken on its folder: two running
+// copies then never interleave a read-change-write of it.
+class FolderLock {
+public:
+    // Waits for the lock on the folder of `filePath`. A folder that cannot be
+    // opened or locked is not locked: the file operation then reports its
+    // own failure.
+    FolderLock(const QString &filePath, FileLock::Mode mode);
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd = -1;
+};

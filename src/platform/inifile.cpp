@@ -2,7 +2,7 @@
 
 #include "ansi.h"
 #include "errors.h"
-#include "folderlock.h"
+#include "filelock.h"
 #include "text.h"
 #include "wholefile.h"
 
@@ -112,7 +112,7 @@ void setKey(QStringList &lines, const QString &section, const QString &key, cons
 } // namespace
 
 QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
-    const FolderLock lock(m_path, FolderLock::Shared);
+    const FolderLock lock(m_path, FileLock::Mode::Shared);
     bool inSection = false;
     for (const QString &line : readContent(m_path).lines) {
         QString name, value;
@@ -129,7 +129,7 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
 }
 
 void IniFile::write(const QString &section, const Entries &entries) const {
-    const FolderLock lock(m_path, FolderLock::Exclusive);
+    const FolderLock lock(m_path, FileLock::Mode::Exclusive);
     Content content = readContent(m_path);
     for (const auto &[key, value] : entries)
         setKey(content.lines, Text::singleLine(section), Text::singleLine(key), Text::singleLine(value));
