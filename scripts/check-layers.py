@@ -16,6 +16,7 @@ LAYERS = {
     "shell": 4, "validation": 4,
     "contracts": 5, "customers": 5, "worksheets": 5, "search": 5,
     "app": 6,
+    "shipped": 7,
 }
 
 src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")

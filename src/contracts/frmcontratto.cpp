@@ -8,6 +8,7 @@
 #include "shell/helptopics.h"
 #include "gui/controls.h"
 #include "gui/picturebutton.h"
+#include "gui/shippeddocument.h"
 #include "forms/recordbinding.h"
 #include "gui/style.h"
 #include "forms/frmallegacartella.h"
@@ -20,7 +21,6 @@
 
 #include "platform/dates.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
 #include "platform/text.h"
 
 #include <QCloseEvent>
@@ -125,7 +125,7 @@ void TfrmContratto::connectActions() {
     connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnData, &QAbstractButton::clicked, this, [this] { txtData->setText(Dates::today()); });
     connect(cmdPDF, &QAbstractButton::clicked, this,
-            [] { TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"'); });
+            [this] { ShippedDocument::open(this, QStringLiteral("Clausole.pdf")); });
     const auto withContract = [this](ContractDialog &d) { d.setContract(RecordBinding::record(this, Layouts::contratto())); };
     connect(cmdStampa, &QAbstractButton::clicked, this, [=] { openDialog<TfrmStampaCon>(this, withContract); });
     connect(cmdAnteprima, &QAbstractButton::clicked, this, [=] { openDialog<TfrmAnteprimaCon>(this, withContract); });

@@ -1,7 +1,8 @@
 #pragma once
 // The printer service: readies a QPrinter for one print job. The program
-// shows the platform's print dialog; tests redirect the job to a PDF file
-// with no dialog, so they run the same code that prints.
+// shows the platform's print dialog, which lists the printer queues and, on
+// Linux, always offers printing to a PDF file too; tests may redirect the job
+// to a PDF file with no dialog, so they run the same code that prints.
 #include <QString>
 
 class QPrinter;
@@ -11,7 +12,8 @@ namespace Printing {
 
 // Shows the print dialog for `printer` (printer, copies, pages 1..pageCount).
 // Returns false when the user cancels: nothing is to be printed then.
-// Raises Failure when the system has no printer.
+// Raises Failure only where the platform can print neither to a printer
+// nor to a file.
 bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent);
 
 // Tests: while a PdfRedirect lives, choosePrinter shows no dialog and points

@@ -395,16 +395,19 @@ struct BandContent {
     QList<PreparedItem> items;  // band-local: y from the band's top
     double height = 0;
     bool mayBreak = false;
+    bool startsPage = false;
 };
 
 BandContent bandContent(const ReportTemplate &t, const ReportBand &band, double left) {
     BandContent content;
-    content.mayBreak = band.kind == BandKind::MasterData;
+    const bool data = band.kind == BandKind::MasterData;
+    content.mayBreak = data && !band.keepTogether;
+    content.startsPage = data && band.startsPage;
     double setBottom = 0, bottom = 0;
     for (const ReportObject &o : t.objects()) {
         if (o.band != band.name)
             continue;
-        const bool stretch = content.mayBreak && o.kind == ObjectKind::Text && o.style.fit != TextFit::OneLine;
+        const bool stretch = data && o.kind == ObjectKind::Text && o.style.fit != TextFit::OneLine;
         const QList<PreparedItem> items = objectItems(o, QPointF(left, 0), stretch);
         setBottom = std::max(setBottom, o.frame.bottom());
         double objectBottom = o.frame.bottom();
@@ -429,6 +432,8 @@ public:
     }
 
     void place(const BandContent &band) {
+        if (band.startsPage && m_y > m_area.top() + eps)
+            newPage();
         double from = 0;
         while (true) {
             const double room = m_area.bottom() - m_y;
@@ -536,18 +541,31 @@ PreparedReport ReportTemplate::prepare() const {
 
     QList<PreparedItem> pageItems;
     for (const ReportObject &o : m_objects)
-        if (o.band.isEmpty())
+        if (o.band.isEmpty() && o.pageNumbers.isEmpty())
             pageItems += objectItems(o, area.topLeft(), false);
 
     if (m_bands.empty()) {
         report.pages.append(PreparedPage{pageItems});
-        return report;
+    } else {
+        Paginator paginator(report, area, pageItems);
+        for (BandKind kind : {BandKind::Title, BandKind::MasterData, BandKind::Footer})
+            for (const ReportBand &band : m_bands)
+                if (band.kind == kind)
+                    paginator.place(bandContent(*this, band, area.left()));
     }
 
-    Paginator paginator(report, area, pageItems);
-    for (BandKind kind : {BandKind::Title, BandKind::MasterData, BandKind::Footer})
-        for (const ReportBand &band : m_bands)
-            if (band.kind == kind)
-                paginator.place(bandContent(*this, band, area.left()));
+    // Page numbers are known only now that the pages are.
+    const int count = report.pageCount();
+    for (const ReportObject &o : m_objects) {
+        if (!o.band.isEmpty() || o.pageNumbers.isEmpty())
+            continue;
+        for (int i = 0; i < count; ++i) {
+            ReportObject numbered = o;
+            numbered.text = RichText::plain(QString(o.pageNumbers)
+                                                 .replace(QLatin1String("%1"), QString::number(i + 1))
+                                                 .replace(QLatin1String("%2"), QString::number(count)));
+            report.pages[i].items += objectItems(numbered, area.topLeft(), false);
+        }
+    }
     return report;
 }

@@ -94,3 +94,10 @@ const PreparedItem *PreparedReport::item(int page, const QString &name) const {
             return &item;
     return nullptr;
 }
+
+int PreparedReport::pageOf(const QString &name) const {
+    for (int i = 0; i < pageCount(); ++i)
+        if (item(i, name))
+            return i;
+    return -1;
+}

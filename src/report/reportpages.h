@@ -81,6 +81,8 @@ public:
 
     // The first item of a page made from the object `name`, or null.
     const PreparedItem *item(int page, const QString &name) const;
+    // The first page (0-based) holding an item of the object `name`, or -1.
+    int pageOf(const QString &name) const;
 
     // The platform's print dialog first (printer, copies); false when it was
     // cancelled. Raises Failure when there is no printer or printing fails.

@@ -66,8 +66,15 @@ ReportObject &ReportTemplate::addPicture(const QString &name, const QRectF &mm, 
     return add(ObjectKind::Picture, name, mm, band);
 }
 
+ReportObject &ReportTemplate::addPageNumber(const QString &name, const QRectF &mm, const TextStyle &style,
+                                            const QString &format) {
+    ReportObject &o = addText(name, mm, style);
+    o.pageNumbers = format;
+    return o;
+}
+
 ReportBand &ReportTemplate::addBand(const QString &name, BandKind kind, double heightMm) {
-    m_bands.push_back({name, kind, heightMm});
+    m_bands.push_back({name, kind, heightMm, false, false});
     return m_bands.back();
 }
 

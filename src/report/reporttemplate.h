@@ -66,6 +66,9 @@ struct ReportObject {
     QColor fill;
     // Picture: drawn into the frame, aspect kept, centred
     QImage picture;
+    // A text repeated on every page with its numbers: "%1" the page, "%2" the
+    // page count. Empty: an ordinary object.
+    QString pageNumbers;
 };
 
 enum class BandKind {
@@ -78,6 +81,10 @@ struct ReportBand {
     QString name;
     BandKind kind;
     double height;          // mm
+    // Data bands: printed whole on the next page rather than split.
+    bool keepTogether = false;
+    // Data bands: begins a new page unless the page is still empty.
+    bool startsPage = false;
 };
 
 class PreparedReport;
@@ -110,6 +117,9 @@ public:
     // Horizontal when mm.height() is 0, vertical when mm.width() is 0.
     ReportObject &addRule(const QString &name, const QRectF &mm, const QString &band = QString());
     ReportObject &addPicture(const QString &name, const QRectF &mm, const QString &band = QString());
+    // A text on every page, `format` with "%1" the page and "%2" the page count.
+    ReportObject &addPageNumber(const QString &name, const QRectF &mm, const TextStyle &style,
+                                const QString &format);
     // Bands are laid out in the order title, data, footer.
     ReportBand &addBand(const QString &name, BandKind kind, double heightMm);
 

@@ -3,10 +3,8 @@
 #include "helptopics.h"
 #include "gui/linklabel.h"
 #include "gui/picturebutton.h"
+#include "gui/shippeddocument.h"
 #include "gui/style.h"
-
-#include "platform/programfolder.h"
-#include "platform/shellopen.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -66,7 +64,7 @@ void TfrmGuida::buildLayout() {
     btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {532, 518, 120, 34});
 }
 
-void TfrmGuida::lnkWebClick() { TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"'); }
+void TfrmGuida::lnkWebClick() { ShippedDocument::open(this, QStringLiteral("Guida.pdf")); }
 
 void showHelp(QWidget *owner, HelpTopic topic) {
     const HelpPage page = helpPage(topic);

@@ -223,6 +223,12 @@ QString exportFirst(const char *what) { return QString::fromUtf8(what) + QString
 
 } // namespace
 
+QList<HelpTopic> helpTopics() {
+    return {HelpTopic::General,     HelpTopic::Contracts,       HelpTopic::Customers,
+            HelpTopic::WorkSheets,  HelpTopic::CostSummary,     HelpTopic::ExportContracts,
+            HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets};
+}
+
 QString HelpPage::text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
 
 HelpPage helpPage(HelpTopic topic) {

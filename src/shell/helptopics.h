@@ -1,5 +1,6 @@
 #pragma once
 // The help texts: one topic per working area, each a title and paragraphs.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ struct HelpPage {
 };
 
 HelpPage helpPage(HelpTopic topic);
+
+// Every topic, in the order of the help screens (the order above).
+QList<HelpTopic> helpTopics();
 
 // Opens the help dialog on `topic`, owned by `owner`, modally.
 void showHelp(QWidget *owner, HelpTopic topic);

@@ -4,6 +4,7 @@
 
 #include "contracts/frmcontratto.h"
 #include "gui/messages.h"
+#include "gui/shippeddocument.h"
 #include "platform/shellopen.h"
 #include "forms/frmcalendario.h"
 #include "gui/picturebutton.h"
@@ -20,6 +21,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -579,11 +581,29 @@ private slots:
         QCOMPARE(owner, card);
     }
 
+    void clausesOpenThroughTheShell_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("shipped") << true;
+        QTest::newRow("deleted by the user") << false;
+    }
     void clausesOpenThroughTheShell() {
+        QFETCH(bool, present);
+        QFile::remove(folder->file(QStringLiteral("Clausole.pdf")));
+        if (present)
+            folder->writeBytes(QStringLiteral("Clausole.pdf"), "%PDF-1.4\n");
         TMisc::Recorder opened;
+        Messages::Recorder messages;
         show();
         click(card->cmdPDF);
-        QCOMPARE(opened.opened, QStringList{u'"' + folder->file(QStringLiteral("Clausole.pdf")) + u'"'});
+        if (present) {
+            QCOMPARE(opened.opened, QStringList{u'"' + folder->file(QStringLiteral("Clausole.pdf")) + u'"'});
+            QVERIFY(messages.shown.isEmpty());
+        } else {
+            QVERIFY(opened.opened.isEmpty());
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.last().kind, Messages::Kind::Warning);
+            QCOMPARE(messages.last().text, ShippedDocument::missingText(QStringLiteral("Clausole.pdf")));
+        }
     }
 
 private:

@@ -116,7 +116,8 @@ private slots:
     void textFitsItsBox();
     void printHonoursDialog_data();
     void printHonoursDialog();
-    void printWithoutPrinterIsReported();
+    void printDialogOpensWithoutPrinterQueue();
+    void bandsKeepTogetherStartPagesAndNumberThem();
     void previewOpensModallyAndCloses();
 };
 
@@ -364,14 +365,49 @@ void TestReport::printHonoursDialog() {
         QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), pages);
 }
 
-void TestReport::printWithoutPrinterIsReported() {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        QSKIP("this machine has a printer: the print dialog would open");
-    const PreparedReport report = listTemplate(numberedLines(3)).prepare();
+// Without any printer queue the print dialog still opens, offering the file;
+// what the user picks there gets every page.
+void TestReport::printDialogOpensWithoutPrinterQueue() {
+    ProgramFolderFixture folder;
+    const QString path = folder.file(QStringLiteral("elenco.pdf"));
+    const PreparedReport report = listTemplate(numberedLines(70)).prepare();
     Messages::Recorder recorder;
-    QVERIFY(!Messages::guarded(nullptr, [&] { report.print(nullptr); }));
-    QCOMPARE(recorder.texts(),
-             QStringList{QStringLiteral("Nessuna stampante installata nel sistema: impossibile stampare.")});
+    PrintDialogAnswer answer(path);
+    QVERIFY(Messages::guarded(nullptr, [&] { QVERIFY(report.print(nullptr)); }));
+    QCOMPARE(answer.shown, 1);
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        QCOMPARE(answer.destinations.size(), 1);
+    QVERIFY(recorder.texts().isEmpty());
+    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), report.pageCount());
+}
+
+// A block kept together moves whole to the next page, a band that starts a
+// page does so only on a page already used, and each page gets its number.
+void TestReport::bandsKeepTogetherStartPagesAndNumberThem() {
+    ReportTemplate t(QStringLiteral("Blocchi"));
+    const double room = t.printableArea().height();
+    t.addBand(QStringLiteral("primo"), BandKind::MasterData, room - 20).startsPage = true;
+    t.addText(QStringLiteral("txtPrimo"), QRectF(0, 0, 100, 5), TextStyle(), RichText::plain(QStringLiteral("uno")),
+              QStringLiteral("primo"));
+    t.addBand(QStringLiteral("blocco"), BandKind::MasterData, 30).keepTogether = true;
+    t.addText(QStringLiteral("txtBlocco"), QRectF(0, 0, 100, 5), TextStyle(), RichText::plain(QStringLiteral("due")),
+              QStringLiteral("blocco"));
+    t.addBand(QStringLiteral("nuova"), BandKind::MasterData, 10).startsPage = true;
+    t.addText(QStringLiteral("txtNuova"), QRectF(0, 0, 100, 5), TextStyle(), RichText::plain(QStringLiteral("tre")),
+              QStringLiteral("nuova"));
+    t.addPageNumber(QStringLiteral("txtPagina"), QRectF(0, room - 5, 100, 5), TextStyle(),
+                    QStringLiteral("Pagina %1 di %2"));
+
+    const PreparedReport report = t.prepare();
+    QCOMPARE(report.pageCount(), 3);
+    QCOMPARE(report.pageOf(QStringLiteral("txtPrimo")), 0);
+    QCOMPARE(report.pageOf(QStringLiteral("txtBlocco")), 1);  // 30 mm did not fit under the first band
+    QCOMPARE(report.item(1, QStringLiteral("txtBlocco"))->rect.top(), t.printableArea().top());
+    QCOMPARE(report.pageOf(QStringLiteral("txtNuova")), 2);
+    QCOMPARE(report.pageOf(QStringLiteral("nessuno")), -1);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(report.item(i, QStringLiteral("txtPagina"))->lines.first().text(),
+                 QStringLiteral("Pagina %1 di 3").arg(i + 1));
 }
 
 void TestReport::previewOpensModallyAndCloses() {

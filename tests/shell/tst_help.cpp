@@ -7,11 +7,14 @@
 #include "shell/frmsplash.h"
 #include "shell/helptopics.h"
 #include "gui/linklabel.h"
+#include "gui/messages.h"
+#include "gui/shippeddocument.h"
 #include "shell/maker.h"
 #include "gui/picturebutton.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,6 +110,9 @@ private slots:
         const QString spaced = folder.path() + QStringLiteral("Programmi con spazi");
         QDir().mkpath(spaced);
         ProgramFolder::setOverride(spaced);
+        QFile guide(spaced + QStringLiteral("/Guida.pdf"));
+        QVERIFY(guide.open(QIODevice::WriteOnly));
+        guide.close();
         TMisc::Recorder opened;
         TfrmGuida dialog(nullptr);
         dialog.show();
@@ -114,7 +120,26 @@ private slots:
         QCOMPARE(opened.opened, QStringList{u'"' + spaced + QStringLiteral("/Guida.pdf\"")});
     }
 
+    // A guide the user deleted: the shell would fail silently, so the
+    // program says which file is missing and where it belongs.
+    void missingGuideIsNamed() {
+        ProgramFolderFixture folder;
+        TMisc::Recorder opened;
+        Messages::Recorder messages;
+        TfrmGuida dialog(nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.lnkWeb, Qt::LeftButton);
+        QVERIFY(opened.opened.isEmpty());
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.last().kind, Messages::Kind::Warning);
+        QCOMPARE(messages.last().text, ShippedDocument::missingText(QStringLiteral("Guida.pdf")));
+        QVERIFY(messages.last().text.contains(QStringLiteral("\"Guida.pdf\"")));
+        QVERIFY(messages.last().text.contains(QDir::toNativeSeparators(folder.path())));
+    }
+
     void linkTurnsOrangeWhileHeld() {
+        ProgramFolderFixture folder;
+        folder.writeBytes(QStringLiteral("Guida.pdf"), "%PDF-1.4\n");
         TMisc::Recorder opened;
         TfrmGuida dialog(nullptr);
         dialog.show();

@@ -3,10 +3,17 @@
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/fsuid.h>
@@ -148,4 +155,43 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     if (m_asNobody)
         ::setfsuid(0);
     ::chmod(QFile::encodeName(m_path).constData(), 0700);
+}
+
+PrintDialogAnswer::PrintDialogAnswer(const QString &path) : m_path(path), m_timer(new QTimer) {
+    // The dialog runs its own event loop: look for it from a timer.
+    m_timer->setInterval(10);
+    QObject::connect(m_timer, &QTimer::timeout, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("QPrintDialog")) {
+            m_timer->stop();
+            answer(modal);
+        }
+    });
+    m_timer->start();
+}
+
+PrintDialogAnswer::~PrintDialogAnswer() { delete m_timer; }
+
+void PrintDialogAnswer::answer(QWidget *dialog) {
+    ++shown;
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!buttons || !printers || !file) {
+        qWarning("PrintDialogAnswer: not Qt's own print dialog");
+        dialog->close();
+        return;
+    }
+    for (int i = 0; i < printers->count(); ++i)
+        destinations << printers->itemText(i);
+    if (m_path.isEmpty()) {
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        return;
+    }
+    printers->setCurrentIndex(printers->count() - 1);
+    proposedFile = file->text();
+    fileFieldEnabled = file->isEnabled();
+    file->selectAll();
+    QTest::keyClicks(file, m_path);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }

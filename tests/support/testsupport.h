@@ -2,6 +2,7 @@
 // Shared helpers of the test executables.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -86,3 +87,26 @@ void saveScreenshot(QWidget *window, const QString &name);
 // document information (pdfinfo).
 QString pdfText(const QString &path);
 QString pdfInfo(const QString &path, const QString &key);
+
+// Answers the platform's print dialog as a user would, the next time one
+// opens: chooses printing to a PDF file, types `path` as the output file and
+// presses Print, or presses Cancel when `path` is empty. Works on Qt's own
+// dialog (Linux), whose printer list ends with the file choice.
+class QTimer;
+class PrintDialogAnswer {
+public:
+    explicit PrintDialogAnswer(const QString &path);
+    ~PrintDialogAnswer();
+    PrintDialogAnswer(const PrintDialogAnswer &) = delete;
+    PrintDialogAnswer &operator=(const PrintDialogAnswer &) = delete;
+
+    int shown = 0;              // print dialogs seen
+    QStringList destinations;   // the printer list as the dialog offered it
+    QString proposedFile;       // the output file the dialog proposed
+    bool fileFieldEnabled = false;  // the output file could be typed
+
+private:
+    void answer(QWidget *dialog);
+    QString m_path;
+    QTimer *m_timer;
+};

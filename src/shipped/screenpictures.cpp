@@ -1,0 +1,80 @@
+#include "screenpictures.h"
+
+#include "app/startup.h"
+#include "contracts/frmcontratto.h"
+#include "customers/frmclienti.h"
+#include "forms/screens.h"
+#include "shell/frmavvio.h"
+#include "shell/frmpassword.h"
+#include "worksheets/frmlavoro.h"
+#include "worksheets/frmmenulavoro.h"
+#include "worksheets/frmmenuriepcosti.h"
+
+#include "platform/clock.h"
+#include "platform/programfolder.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+// An example contract, so that the picture shows the card as it is used.
+const QList<QPair<const char *, const char *>> kExample = {
+    {"txtDitta", "Termoservice S.r.l."}, {"txtSede", "Forl\u00EC"}, {"txtProvRes", "FC"},
+    {"txtCapRes", "47121"}, {"txtVia", "Via Emilia 12"}, {"txtPartitaIva", "12345670157"},
+    {"txtTelUff", "0543 123456"}, {"txtTelCel", "333 1234567"}, {"txtNumContratto", "103"},
+    {"txtLuogo", "Cesena"}, {"txtData", "15/01/2026"}, {"txtCliente", "Rossi Mario"},
+    {"txtComuneCli", "Cesenatico"}, {"txtProvCli", "FC"}, {"txtCapCli", "47042"},
+    {"txtViaCli", "Viale Carducci 5"}, {"txtTelCli", "0547 98765"}, {"txtQualitaCli", "Proprietario"},
+    {"txtTipoImpianto", "Caldaia murale"}, {"txtMarca", "Vaillant ecoTEC plus"},
+    {"txtMatricola", "VT-2231-88"}, {"txtAlimentazione", "Metano"}, {"txtAnnoCostruz", "2019"},
+    {"txtCaratteristiche", "Condensazione, 24 kW"}, {"txtUbicazione", "Locale tecnico"},
+    {"txtOpInc01", "Pulizia del bruciatore e dello scambiatore"}, {"txtOpInc02", "Analisi dei fumi"},
+    {"txtOpEsc01", "Sostituzione di parti di ricambio"}, {"txtDurata", "12 mesi"},
+    {"txtTotale", "180,00"}, {"txtPeriodicita", "Annuale"}, {"txtImpCanone", "180,00"},
+    {"txtPagamento", "Bonifico bancario"}};
+
+// A screen showing no more than its title band and close button is not
+// built yet: a picture of it would only puzzle the reader.
+constexpr int kFewestControls = 5;
+
+QImage picture(QWidget *screen) {
+    screen->show();
+    QApplication::processEvents();
+    auto *working = qobject_cast<WorkingScreen *>(screen);
+    QWidget *shown = working ? working->panel() : screen;
+    int visible = 0;
+    for (const QWidget *w : shown->findChildren<QWidget *>())
+        visible += w->isVisible();
+    const QImage image = visible < kFewestControls ? QImage() : shown->grab().toImage();
+    screen->hide();
+    return image;
+}
+
+}  // namespace
+
+QList<ScreenPicture> screenPictures() {
+    QTemporaryDir folder;
+    ProgramFolder::setOverride(folder.path());
+    Clock::fix(QDateTime(QDate(2026, 1, 15), QTime(9, 0)));
+    Startup::createScreens();
+
+    QList<ScreenPicture> out;
+    out.append({HelpTopic::General, QStringLiteral("La schermata di accesso"), picture(frmPassword)});
+    out.append({HelpTopic::General, QStringLiteral("Il menu principale"), picture(frmAvvio)});
+    frmContratto->show();
+    for (const auto &[name, value] : kExample)
+        frmContratto->setText(name, QString::fromUtf8(value));
+    out.append({HelpTopic::Contracts, QStringLiteral("La scheda del contratto di manutenzione"), picture(frmContratto)});
+    out.append({HelpTopic::Customers, QStringLiteral("L'archivio Clienti e impianti"), picture(frmClienti)});
+    out.append({HelpTopic::WorkSheets, QStringLiteral("Il menu delle Schede di Lavoro"), picture(frmMenuLavoro)});
+    out.append({HelpTopic::WorkSheets, QStringLiteral("La Scheda di Lavoro"), picture(frmLavoro)});
+    out.append({HelpTopic::CostSummary, QStringLiteral("I criteri del riepilogo delle Schede di Lavoro"),
+                picture(frmMenuRiepCosti)});
+
+    Startup::destroyScreens();
+    out.removeIf([](const ScreenPicture &p) { return p.image.isNull(); });
+    Clock::fix(QDateTime());
+    ProgramFolder::setOverride(QString());
+    return out;
+}
