@@ -7,6 +7,7 @@
 #include "gui/style.h"
 
 #include <QAbstractListModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -49,6 +50,11 @@ ListScreen::ListScreen(QWidget *owner, const Design &d)
     Style::paintPanel(this);
     Style::staticPicture(this, QStringLiteral("imgBanner"), QStringLiteral(":/dialogs/elenco.svg"),
                          QRect(0, 0, 920, 64));
+    QLabel *title = Style::caption(this, m_printTitle, QRect(88, 14, 800, 36), true);
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(20);
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::navy.name()));
     Style::caption(this,
                    QStringLiteral("Immettere una o pi\u00F9 parole consecutive presenti nella scheda in elenco da "
                                   "cercare e premere il pulsante Trova."),

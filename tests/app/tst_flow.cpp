@@ -97,6 +97,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("layout");
         QTest::newRow("contracts") << "frmContratto" << "TSchedaContratto";
+        QTest::newRow("customers") << "frmClienti" << "TSchedaCliente";
     }
     void everyCardBindsEveryField() {
         QFETCH(QString, screen);

@@ -1,0 +1,127 @@
+#include "support/testsupport.h"
+
+#include "customers/customersheet.h"
+#include "customers/frmclienti.h"
+#include "gui/messages.h"
+#include "gui/picturebutton.h"
+#include "platform/shellopen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QList<QPair<const char *, const char *>> kFull = {
+    {"txtCliente", "Rossi & Figli <snc>"}, {"txtDataNasc", "10/12/1985"}, {"txtComuneNasc", "Forl\u00EC"},
+    {"txtProvNasc", "FC"}, {"txtSesso", "M"}, {"txtRecapito", "333 1234567"}, {"txtIndirizzoRes", "Via Emilia 12"},
+    {"txtComuneRes", "Cesena"}, {"txtProvRes", "FC"}, {"txtEstremi", "Bonifico a 30 giorni"},
+    {"txtTelCasa", "0547 11111"}, {"txtTelUff", "0547 22222"}, {"txtTelCel", "333 1234567"}, {"txtFax", "0547 33333"},
+    {"txtEmail", "info@rossi.it"}, {"txtCodFisc", "RSSMRA85T10A562S"}, {"txtPartitaIva", "12345670157"},
+    {"txtCarta", "4111111111111111"}, {"txtScadeCarta", "12/2028"}, {"txtIban", "IT60X0542811101000000123456"},
+    {"txtTipoImpianto", "Caldaia murale"}, {"txtDataScade", "15/03/2026"}, {"txtMarca", "Vaillant ecoTEC plus"},
+    {"txtMatricola", "VT-2231"}, {"txtAnnoCostruz", "2019"}, {"txtAlimentazione", "Metano"},
+    {"txtCaratteristiche", "Condensazione, 24 kW"}, {"txtQuestioni", "Preventivo canna fumaria"},
+    {"txtNote", "Citofonare due volte"}};
+}
+
+class TestCustomerSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder = std::make_unique<ProgramFolderFixture>();
+        card = new TfrmClienti;
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card));
+    }
+    void cleanup() {
+        delete card;
+        folder.reset();
+    }
+
+    // The sheet of a full card and of an empty one, read back from the PDF;
+    // "No" leaves the file unopened, anything else opens it.
+    void pdfOfTheCard_data() {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("full card, opened") << true << true;
+        QTest::newRow("empty card, not opened") << false << false;
+    }
+    void pdfOfTheCard() {
+        QFETCH(bool, full);
+        QFETCH(bool, open);
+        if (full)
+            for (const auto &[name, value] : kFull)
+                card->setText(name, QString::fromUtf8(value));
+        folder->writeBytes(QStringLiteral("Cliente.pdf"), "an older sheet");
+        TMisc::Recorder opened;
+        Messages::Recorder messages;
+        messages.confirmAnswer = open;
+        QTest::mouseClick(card->cmdPDF, Qt::LeftButton);
+
+        const QString pdf = folder->file(QStringLiteral("Cliente.pdf"));
+        QCOMPARE(messages.texts(), QStringList{QStringLiteral("L'esportazione della scheda in PDF \u00E8 terminata con "
+                                                              "successo.\r\n\r\nSi vuole aprire il file?")});
+        QCOMPARE(int(messages.last().kind), int(Messages::Kind::Confirmation));
+        QCOMPARE(opened.opened, open ? QStringList{u'"' + pdf + u'"'} : QStringList());
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Scheda informativa"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Subject")), QStringLiteral("Scheda informativa"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Author")), QStringLiteral("Velmora Software"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Velmora Software"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+
+        const QString text = pdfText(pdf);
+        const QStringList expected = full ? QStringList{
+            "SCHEDA ANAGRAFICA CLIENTE", "Cognome e nome: Rossi & Figli <snc>",
+            "Comune di nascita: Forl\u00EC FC", "Comune di residenza: Cesena FC",
+            "Modalit\u00E0 pagamento: Bonifico a 30 giorni",
+            "Carta di credito: N. 4111111111111111 - Scadenza: 12/2028",
+            "Tipo impianto: Caldaia murale Scadenza manutenzione: 15/03/2026",
+            "N. matricola: VT-2231 Anno costruzione: 2019", "Note: Citofonare due volte",
+            "Stampa eseguita in data 14/03/2026 alle ore 09:30:00"}
+                                          : QStringList{
+            "SCHEDA ANAGRAFICA CLIENTE", "Cognome e nome: Data di nascita:", "Carta di credito: N. - Scadenza:",
+            "Tipo impianto: Scadenza manutenzione:", "N. matricola: Anno costruzione:", "Note: Stampa eseguita in data "
+            "14/03/2026 alle ore 09:30:00"};
+        for (const QString &line : expected)
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n---\n") + text));
+        if (!qEnvironmentVariableIsEmpty("ORDIVO_SCREENSHOTS"))
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), pdf,
+                               qEnvironmentVariable("ORDIVO_SCREENSHOTS") +
+                                   (full ? QStringLiteral("/cliente_pieno") : QStringLiteral("/cliente_vuoto"))});
+    }
+
+    void previewOpensTheSheet() {
+        bool previewShown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            previewShown = w && w->objectName() == QLatin1String("frmAnteprima");
+            if (w)
+                w->close();
+        });
+        Messages::Recorder messages;
+        QTest::mouseClick(card->cmdAnteprima, Qt::LeftButton);
+        QVERIFY(previewShown);
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // A Cliente.pdf held by another program reaches the general error report.
+    void unwritablePdfIsReported() {
+        QDir().mkdir(folder->file(QStringLiteral("Cliente.pdf"))); // a folder where the file should go
+        Messages::Recorder messages;
+        QTest::mouseClick(card->cmdPDF, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(int(messages.last().kind), int(Messages::Kind::Plain));
+        QVERIFY(messages.last().text.startsWith(QStringLiteral("Impossibile")));
+    }
+
+private:
+    std::unique_ptr<ProgramFolderFixture> folder;
+    TfrmClienti *card = nullptr;
+};
+
+ORDIVO_TEST(TestCustomerSheet)
+#include "tst_customersheet.moc"
