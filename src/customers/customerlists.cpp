@@ -15,19 +15,14 @@ ArchiveFile customers() { return ArchiveFile(ProgramFolder::file(QStringLiteral(
 CustomerList::CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats)
     : ListScreen(owner, design), m_selects(std::move(selects)), m_formats(formats) {}
 
-// An archive that cannot be read gives the lines read so far; a record whose
-// date or days cannot be read is left out and the rest are still listed.
-ListLines CustomerList::build() {
-    ListLines lines;
-    try {
-        customers().scan([&](qint64 position, const char *record) {
-            const CustomerSummary c = CustomerSummary::fromRecord(record);
-            if (m_selects(c))
-                lines.push_back({m_formats(c), position});
-        });
-    } catch (const ArchiveError &) {
-    }
-    return lines;
+// A record whose date or days cannot be read is left out and the rest are
+// still listed.
+void CustomerList::build(ListLines &lines) {
+    customers().scan([&](qint64 position, const char *record) {
+        const CustomerSummary c = CustomerSummary::fromRecord(record);
+        if (m_selects(c))
+            lines.push_back({m_formats(c), position});
+    });
 }
 
 void CustomerList::open(const ListLine &line) {

@@ -16,7 +16,7 @@ public:
     CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats);
 
 protected:
-    ListLines build() override;
+    void build(ListLines &lines) override;
     void open(const ListLine &line) override;
 
 private:

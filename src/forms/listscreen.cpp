@@ -4,6 +4,7 @@
 #include "listprintout.h"
 
 #include "gui/messages.h"
+#include "platform/errors.h"
 #include "gui/style.h"
 
 #include <QAbstractListModel>
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 // The lines as the list view shows them: Courier New 12, each item 1600
 // pixels wide so that long lines scroll sideways.
@@ -142,8 +144,17 @@ void ListScreen::showEvent(QShowEvent *event) {
         return;
     txtTrova->clear();
     m_remembered.clear();
-    setLines(build());
+    ListLines lines;
+    QString failure;
+    try {
+        build(lines);
+    } catch (const Failure &e) {
+        failure = e.text();
+    }
+    setLines(std::move(lines));
     txtTrova->setFocus();
+    if (!failure.isEmpty()) // once the screen is up, so the user sees what the message is about
+        QTimer::singleShot(0, this, [this, failure] { Messages::error(this, failure); });
 }
 
 void ListScreen::done(int result) {

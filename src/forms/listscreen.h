@@ -37,8 +37,10 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
-    // The lines, built afresh each time the screen is shown.
-    virtual ListLines build() = 0;
+    // Adds the lines, built afresh each time the screen is shown. A Failure
+    // (an archive that cannot be read) keeps the lines added so far and is
+    // shown to the user; the screen stays usable.
+    virtual void build(ListLines &lines) = 0;
     // A double click on `line`; the screen closes afterwards.
     virtual void open(const ListLine &line) = 0;
 

@@ -10,6 +10,7 @@
 #include "storage/layouts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -147,6 +148,19 @@ private slots:
         QCOMPARE(recorder.texts(),
                  QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
         QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Plain));
+    }
+
+    void unreadableArchiveIsReportedAndTheListStaysUsable() {
+        QDir().mkdir(folder->file(QStringLiteral("Clienti.pro"))); // no file can be opened there
+        Messages::Recorder recorder;
+        TfrmScadenzario screen(nullptr);
+        show(screen);
+        QTRY_COMPARE(recorder.texts(), QStringList{ArchiveError::message()});
+        QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Error));
+        QVERIFY(screen.isVisible());
+        QVERIFY(screen.lines().empty());
+        QTest::mouseClick(screen.btnTrova, Qt::LeftButton);
+        QCOMPARE(recorder.shown.size(), 2); // the empty list's own message
     }
 
     void findWalksTheMatches() {
