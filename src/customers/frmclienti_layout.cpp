@@ -31,11 +31,11 @@ struct Section {
 };
 constexpr int RowPitch = 40, H = 24, FieldLeft = 72, SectionLeft = 8, SectionWidth = 828;
 constexpr Section kSections[] = {
-    {"shpAnagrafica", "Dati anagrafici", ":/customers/anagrafica.svg", 8, 3},
-    {"shpRecapiti", "Recapiti", ":/shell/email.svg", 164, 2},
-    {"shpIdentificativi", "Codici e pagamenti", ":/customers/codici.svg", 280, 2},
-    {"shpImpianto", "Impianto", ":/menu/interventi.svg", 396, 2},
-    {"shpScadenze", "Scadenze e questioni in sospeso", ":/toolbar/oggi.svg", 512, 3},
+    {"shpAnagrafica", "Dati anagrafici", ":/customers/anagrafica.svg", 16, 3},
+    {"shpRecapiti", "Recapiti", ":/shell/email.svg", 172, 2},
+    {"shpIdentificativi", "Codici e pagamenti", ":/customers/codici.svg", 286, 2},
+    {"shpImpianto", "Impianto", ":/menu/interventi.svg", 400, 2},
+    {"shpScadenze", "Scadenze e questioni in sospeso", ":/toolbar/oggi.svg", 514, 3},
 };
 constexpr int row(int section, int r) { return kSections[section].top + 30 + r * RowPitch; }
 
@@ -173,17 +173,17 @@ void TfrmClienti::buildLayout() {
 
     // Right-hand column.
     const int columnLeft = 846, columnWidth = 141, toolWidth = 66, toolHeight = 66;
-    Style::section(p, QStringLiteral("shpComandi"), QString(), QRect(columnLeft, 8, columnWidth, 6 * toolHeight + 12));
+    Style::section(p, QStringLiteral("shpComandi"), QString(), QRect(columnLeft, 16, columnWidth, 6 * toolHeight + 12));
     QFont toolFont = Style::labelFont();
     toolFont.setPixelSize(10);
     for (int i = 0; i < int(std::size(kTools)); ++i) {
         const Tool &t = kTools[i];
-        const QRect place(columnLeft + 4 + (i % 2) * (toolWidth + 1), 14 + (i / 2) * toolHeight, toolWidth, toolHeight);
+        const QRect place(columnLeft + 4 + (i % 2) * (toolWidth + 1), 22 + (i / 2) * toolHeight, toolWidth, toolHeight);
         this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), place,
                                          QString::fromUtf8(t.caption));
         (this->*t.button)->setFont(toolFont);
     }
-    const int navTop = 6 * toolHeight + 30;
+    const int navTop = 6 * toolHeight + 40;
     Style::section(p, QStringLiteral("shpNavigazione"), QString(), QRect(columnLeft, navTop, columnWidth, 44));
     int x = columnLeft + 3;
     for (int i = 0; i < 4; ++i) {
