@@ -46,19 +46,13 @@ const char *const kBlanked[] = {
 } // namespace
 
 TfrmContratto::TfrmContratto()
-    : WorkingScreen(QStringLiteral("frmContratto"),
+    : CardScreen(QStringLiteral("frmContratto"),
                     QStringLiteral(" Ordivo - Gestione contratti di manutenzione programmata")),
       m_records(this, Layouts::contratto(), [] { return ProgramFolder::file(kArchive); }) {
     buildLayout();
     installConventions();
     connectActions();
 }
-
-QWidget *TfrmContratto::control(const char *name) const { return Controls::require(this, QLatin1String(name)); }
-
-QString TfrmContratto::text(const char *name) const { return Text::trimmed(RecordBinding::value(control(name))); }
-
-void TfrmContratto::setText(const char *name, const QString &value) { RecordBinding::setValue(control(name), value); }
 
 void TfrmContratto::installConventions() {
     using KF = FormConventions::KeyFilter;

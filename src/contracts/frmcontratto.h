@@ -2,7 +2,7 @@
 // The contract card: writes, saves, browses and duplicates maintenance
 // contracts, and keeps the maintenance firm's data from one use to the next.
 #include "forms/cardrecords.h"
-#include "forms/screens.h"
+#include "forms/cardscreen.h"
 
 class FormConventions;
 class PictureButton;
@@ -10,15 +10,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class TfrmContratto : public WorkingScreen {
+class TfrmContratto : public CardScreen {
     Q_OBJECT
 public:
     TfrmContratto();
 
-    // The edit field or list of that name ("txtCliente").
-    QWidget *control(const char *name) const;
-    QString text(const char *name) const; // trimmed
-    void setText(const char *name, const QString &value);
 
     QLineEdit *txtDitta;
     QLineEdit *txtNumContratto;

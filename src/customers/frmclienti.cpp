@@ -45,18 +45,12 @@ const QString kArchive = QStringLiteral("Clienti.pro");
 } // namespace
 
 TfrmClienti::TfrmClienti()
-    : WorkingScreen(QStringLiteral("frmClienti"), QStringLiteral(" Ordivo - Archivio Clienti e Impianti")),
+    : CardScreen(QStringLiteral("frmClienti"), QStringLiteral(" Ordivo - Archivio Clienti e Impianti")),
       m_records(this, Layouts::cliente(), [] { return ProgramFolder::file(kArchive); }) {
     buildLayout();
     installConventions();
     connectActions();
 }
-
-QWidget *TfrmClienti::control(const char *name) const { return Controls::require(this, QLatin1String(name)); }
-
-QString TfrmClienti::text(const char *name) const { return Text::trimmed(RecordBinding::value(control(name))); }
-
-void TfrmClienti::setText(const char *name, const QString &value) { RecordBinding::setValue(control(name), value); }
 
 void TfrmClienti::installConventions() {
     using KF = FormConventions::KeyFilter;

@@ -3,7 +3,7 @@
 // the records of Clienti.pro, and reaches the lists, checks, notices and the
 // customer sheet of the customer shown.
 #include "forms/cardrecords.h"
-#include "forms/screens.h"
+#include "forms/cardscreen.h"
 
 class FormConventions;
 class PictureButton;
@@ -12,15 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmClienti : public WorkingScreen {
+class TfrmClienti : public CardScreen {
     Q_OBJECT
 public:
     TfrmClienti();
 
-    // The edit field, list or check box of that name ("txtCliente").
-    QWidget *control(const char *name) const;
-    QString text(const char *name) const; // trimmed
-    void setText(const char *name, const QString &value);
 
     // Loads record `position` of the archive as navigation does; throws
     // ArchiveError when it cannot be read.

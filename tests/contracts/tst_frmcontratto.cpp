@@ -378,15 +378,8 @@ private slots:
             "txtDitta"};
         show();
         for (const QStringList &half : {firstHalf, secondHalf}) {
-            card->control(half.first().toLatin1().constData())->setFocus();
-            for (int i = 1; i < half.size(); ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                QWidget *focus = QApplication::focusWidget();
-                QWidget *owner = focus && focus->parentWidget() && qobject_cast<QComboBox *>(focus->parentWidget())
-                                     ? focus->parentWidget() : focus;
-                QVERIFY(owner);
-                QCOMPARE(owner->objectName(), half[i]);
-            }
+            const QString fault = enterChainFault(card, half);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 

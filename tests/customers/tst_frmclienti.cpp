@@ -214,7 +214,7 @@ private slots:
             "txtTelCel", "txtFax", "txtEmail", "txtCodFisc", "txtCarta", "txtScadeCarta", "txtPartitaIva", "txtIban",
             "txtTipoImpianto", "txtMarca", "txtAnnoCostruz", "txtMatricola", "txtAlimentazione", "txtUbicazione",
             "txtCaratteristiche", "txtQuestioni", "txtDataScade"};
-        walk(chain);
+        walk(chain); // the date opens the picker on any further key
         walk({"txtPreavviso", "txtNote", "txtCliente"});
     }
 
@@ -352,16 +352,8 @@ private:
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString text(const char *name) { return card->text(name); }
     void walk(const QStringList &chain) {
-        card->control(chain.first().toLatin1().constData())->setFocus();
-        for (int i = 1; i < chain.size(); ++i) {
-            if (chain[i - 1] == QLatin1String("txtDataScade"))
-                break;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QWidget *focus = QApplication::focusWidget();
-            QWidget *owner = focus && qobject_cast<QComboBox *>(focus->parentWidget()) ? focus->parentWidget() : focus;
-            QVERIFY(owner);
-            QCOMPARE(owner->objectName(), chain[i]);
-        }
+        const QString fault = enterChainFault(card, chain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     std::unique_ptr<ProgramFolderFixture> folder;

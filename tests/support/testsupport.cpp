@@ -195,3 +195,18 @@ void PrintDialogAnswer::answer(QWidget *dialog) {
     QTest::keyClicks(file, m_path);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
+
+QString enterChainFault(QWidget *screen, const QStringList &chain) {
+    screen->findChild<QWidget *>(chain.first())->setFocus();
+    for (int i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget *focus = QApplication::focusWidget();
+        // An editable list has the focus in its line edit.
+        if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        const QString reached = focus ? focus->objectName() : QStringLiteral("(nothing)");
+        if (reached != chain[i])
+            return QStringLiteral("after %1: %2, not %3").arg(chain[i - 1], reached, chain[i]);
+    }
+    return QString();
+}

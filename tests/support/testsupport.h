@@ -110,3 +110,7 @@ private:
     QString m_path;
     QTimer *m_timer;
 };
+
+// Puts the focus on the first control of `chain` in `screen` and presses
+// Enter along it; returns where the focus went astray, or an empty text.
+QString enterChainFault(QWidget *screen, const QStringList &chain);

@@ -64,14 +64,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(bool, staysOpen);
-        std::unique_ptr<CheckDialog> d;
-        if (dialog == QLatin1String("iban"))
-            d = std::make_unique<TfrmIban>(nullptr);
-        else
-            d = std::make_unique<TfrmCarta>(nullptr);
-        d->show();
+        const std::unique_ptr<CheckDialog> d = opened(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-        QApplication::setActiveWindow(d.get());
         Messages::Recorder recorder;
         d->setInput(given);
         QTest::mouseClick(d->btnControlla, Qt::LeftButton);
@@ -91,18 +85,24 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        const std::unique_ptr<CheckDialog> d = opened(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        auto *input = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(input);
+        QTest::keyClicks(input, typed);
+        QCOMPARE(input->text(), shown);
+    }
+
+private:
+    static std::unique_ptr<CheckDialog> opened(const QString &dialog) {
         std::unique_ptr<CheckDialog> d;
         if (dialog == QLatin1String("iban"))
             d = std::make_unique<TfrmIban>(nullptr);
         else
             d = std::make_unique<TfrmCarta>(nullptr);
         d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         QApplication::setActiveWindow(d.get());
-        auto *input = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(input);
-        QTest::keyClicks(input, typed);
-        QCOMPARE(input->text(), shown);
+        return d;
     }
 };
 
