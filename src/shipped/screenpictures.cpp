@@ -34,6 +34,18 @@ const QList<QPair<const char *, const char *>> kExample = {
     {"txtTotale", "180,00"}, {"txtPeriodicita", "Annuale"}, {"txtImpCanone", "180,00"},
     {"txtPagamento", "Bonifico bancario"}};
 
+// An example customer and installation.
+const QList<QPair<const char *, const char *>> kCustomer = {
+    {"txtCliente", "Rossi Mario"}, {"txtDataNasc", "10/12/1965"}, {"txtComuneNasc", "Cesena"},
+    {"txtProvNasc", "FC"}, {"txtSesso", "M"}, {"txtRecapito", "333 1234567"},
+    {"txtIndirizzoRes", "Viale Carducci 5"}, {"txtProvRes", "FC"}, {"txtComuneRes", "Cesenatico"},
+    {"txtCapRes", "47042"}, {"txtEstremi", "Bonifico bancario"}, {"txtTelCasa", "0547 98765"},
+    {"txtEmail", "mario.rossi@esempio.it"}, {"txtCodFisc", "RSSMRA65T10C573X"},
+    {"txtTipoImpianto", "Caldaia murale"}, {"txtMarca", "Vaillant ecoTEC plus"}, {"txtAnnoCostruz", "2019"},
+    {"txtMatricola", "VT-2231-88"}, {"txtAlimentazione", "Metano"}, {"txtUbicazione", "Locale tecnico"},
+    {"txtCaratteristiche", "Condensazione, 24 kW"}, {"txtQuestioni", "Preventivo per la canna fumaria"},
+    {"txtDataScade", "15/03/2026"}, {"txtPreavviso", "30"}, {"txtNote", "Citofonare due volte"}};
+
 // A screen showing no more than its title band and close button is not
 // built yet: a picture of it would only puzzle the reader.
 constexpr int kFewestControls = 5;
@@ -66,6 +78,9 @@ QList<ScreenPicture> screenPictures() {
     for (const auto &[name, value] : kExample)
         frmContratto->setText(name, QString::fromUtf8(value));
     out.append({HelpTopic::Contracts, QStringLiteral("La scheda del contratto di manutenzione"), picture(frmContratto)});
+    frmClienti->show();
+    for (const auto &[name, value] : kCustomer)
+        frmClienti->setText(name, QString::fromUtf8(value));
     out.append({HelpTopic::Customers, QStringLiteral("L'archivio Clienti e impianti"), picture(frmClienti)});
     out.append({HelpTopic::WorkSheets, QStringLiteral("Il menu delle Schede di Lavoro"), picture(frmMenuLavoro)});
     out.append({HelpTopic::WorkSheets, QStringLiteral("La Scheda di Lavoro"), picture(frmLavoro)});
