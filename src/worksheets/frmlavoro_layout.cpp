@@ -168,12 +168,6 @@ void TfrmLavoro::buildLayout() {
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (f.kind == Kind::Date)
             e->setReadOnly(true);
-        if (f.kind != Kind::Bold) {
-            // Only the sheet number stands out; the other fields read as ordinary text.
-            QFont plain = e->font();
-            plain.setBold(false);
-            e->setFont(plain);
-        }
     }
     for (const Beside &b : kBeside)
         this->*b.button = Style::picture(p, QLatin1String(b.name), QLatin1String(b.picture), QRect(b.x, b.y, H, H));

@@ -39,7 +39,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti()
         lblAnnoInizio->setText(Text::trimmed(txtAnno->text()));
         lblAnnoFine->setText(Text::trimmed(txtAnno->text()));
     });
-    impCodTariffa->setEnabled(false); // the customer search is not part of this program yet
 }
 
 void TfrmMenuRiepCosti::installConventions() {

@@ -15,7 +15,8 @@ const QColor kGold(0xFF, 0xD7, 0x00);
 
 TextStyle arial(double size) { return TextStyle(QStringLiteral("Arial"), size); }
 
-// One-line values shrink to fit their box, as the renderer's one-line fit does.
+// Values wrap inside their box, the font shrinking only as far as a long
+// text needs: two readable lines rather than one tiny one.
 struct Value {
     const char *name;
     double left, top, width, height, size;
@@ -105,12 +106,12 @@ ReportTemplate makeTemplate() {
     rule(r, "Line9", 1, 116.4, 188, 0);
 
     for (const Value &v : kValues)
-        r.addText(QLatin1String(v.name), {v.left, v.top, v.width, v.height}, arial(v.size));
+        r.addText(QLatin1String(v.name), {v.left, v.top, v.width, v.height}, arial(v.size).wrapped());
 
     for (const Block &b : kBlocks) {
         sectionTitle(r, b.shape, b.title, b.titleText, b.left, b.top, b.width, b.fill);
         r.addBox(QLatin1String(b.box), {b.left, b.top + 6, b.width, 6});
-        TextStyle memo = arial(8);
+        TextStyle memo = arial(8).wrapped();
         if (b.centred)
             memo.centred();
         r.addText(QLatin1String(b.memo), {b.left + 1, b.top + 7, b.width - 2.1, 4}, memo);
