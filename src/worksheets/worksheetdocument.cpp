@@ -114,7 +114,9 @@ ReportTemplate makeTemplate() {
         TextStyle memo = arial(8).wrapped();
         if (b.centred)
             memo.centred();
-        r.addText(QLatin1String(b.memo), {b.left + 1, b.top + 7, b.width - 2.1, 4}, memo);
+        // The memo may use the whole inside of its box, so that a long text
+        // wraps in two lines instead of shrinking to one.
+        r.addText(QLatin1String(b.memo), {b.left + 1, b.top + 6.6, b.width - 2.1, 5}, memo);
     }
 
     r.addText(QStringLiteral("titFirmaMeccanico"), {2, 227, 89, 5}, arial(9),
