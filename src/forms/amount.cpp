@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +99,56 @@ QString generalFormat(Decimal d) {
     return sign + d.digits.left(integerDigits) + u',' + d.digits.mid(integerDigits);
 }
 
+// The canonical text of an exact decimal: four decimals at most, two at least.
+QString canonical(Decimal d) {
+    roundTo(d, -4);
+    if (d.digits.isEmpty())
+        d.negative = false; // -0,00004 rounds to plain zero
+    QString r = generalFormat(d);
+    if (!r.contains(u','))
+        r += QStringLiteral(",00");
+    if (r.size() >= 2 && r.at(r.size() - 2) == u',')
+        r += u'0';
+    return r;
+}
+
+// Magnitudes as digit strings without leading zeros, most significant first.
+int compareMagnitude(const std::string &a, const std::string &b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+std::string addMagnitude(const std::string &a, const std::string &b) {
+    std::string r(std::max(a.size(), b.size()) + 1, '0');
+    int carry = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const int da = i < a.size() ? a[a.size() - 1 - i] - '0' : 0;
+        const int db = i < b.size() ? b[b.size() - 1 - i] - '0' : 0;
+        const int s = da + db + carry;
+        r[r.size() - 1 - i] = char('0' + s % 10);
+        carry = s / 10;
+    }
+    return r;
+}
+
+// a - b with a >= b.
+std::string subtractMagnitude(const std::string &a, const std::string &b) {
+    std::string r(a.size(), '0');
+    int borrow = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int d = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        borrow = d < 0;
+        r[r.size() - 1 - i] = char('0' + (d + 10) % 10);
+    }
+    return r;
+}
+
+void trimLeadingZeros(std::string &digits) {
+    const size_t first = digits.find_first_not_of('0');
+    digits.erase(0, first == std::string::npos ? digits.size() : first);
+}
+
 } // namespace
 
 namespace Amount {
@@ -111,15 +162,48 @@ std::optional<QString> read(const QString &text) {
     Decimal d;
     if (!parse(t, &d))
         return std::nullopt;
-    roundTo(d, -4);
+    return canonical(d);
+}
+
+bool Sum::add(const QString &text) {
+    const QString t = Text::trimmed(text);
+    if (t.isEmpty())
+        return true;
+    Decimal d;
+    if (!parse(t, &d))
+        return false;
     if (d.digits.isEmpty())
-        d.negative = false; // -0,00004 rounds to plain zero
-    QString r = generalFormat(d);
-    if (!r.contains(u','))
-        r += QStringLiteral(",00");
-    if (r.size() >= 2 && r.at(r.size() - 2) == u',')
-        r += u'0';
-    return r;
+        return true;
+    std::string term = d.digits.toStdString();
+    // Align both on the smaller exponent.
+    if (m_digits.empty()) {
+        m_exponent = d.exponent;
+    } else if (d.exponent < m_exponent) {
+        m_digits.append(size_t(m_exponent - d.exponent), '0');
+        m_exponent = d.exponent;
+    }
+    term.append(size_t(d.exponent - m_exponent), '0');
+    if (m_digits.empty() || m_negative == d.negative) {
+        m_digits = addMagnitude(m_digits, term);
+        m_negative = d.negative;
+    } else if (compareMagnitude(m_digits, term) >= 0) {
+        m_digits = subtractMagnitude(m_digits, term);
+    } else {
+        m_digits = subtractMagnitude(term, m_digits);
+        m_negative = d.negative;
+    }
+    trimLeadingZeros(m_digits);
+    if (m_digits.empty())
+        m_negative = false;
+    return true;
+}
+
+QString Sum::total() const {
+    Decimal d;
+    d.negative = m_negative;
+    d.digits = QString::fromStdString(m_digits);
+    d.exponent = m_exponent;
+    return canonical(d);
 }
 
 std::optional<QString> fieldValue(const QString &text, int maxLength) {

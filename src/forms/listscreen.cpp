@@ -48,7 +48,8 @@ private:
 
 ListScreen::ListScreen(QWidget *owner, const Design &d)
     : DialogScreen(owner, QLatin1String(d.objectName), QString::fromUtf8(d.caption), QSize(920, 640), ScreenCentre),
-      m_model(new ListModel(this)), m_printTitle(QString::fromUtf8(d.printTitle)) {
+      m_model(new ListModel(this)), m_printTitle(QString::fromUtf8(d.printTitle)),
+      m_keptFind(d.keptFind) {
     Style::paintPanel(this);
     Style::staticPicture(this, QStringLiteral("imgBanner"), QStringLiteral(":/dialogs/elenco.svg"),
                          QRect(0, 0, 920, 64));
@@ -86,13 +87,15 @@ ListScreen::ListScreen(QWidget *owner, const Design &d)
     lstRecords->setFont(mono);
 
     Style::caption(this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-                   QRect(16, 552, 888, 18));
+                   QRect(16, 552, 888, 18))
+        ->setObjectName(QStringLiteral("lblDoppioClic"));
     btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(16, 588, 200, 36));
-    btnStampa = Style::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(704, 588, 200, 36));
+    btnStampa = Style::button(this, QStringLiteral("btnStampa"), QString::fromUtf8(d.printCaption), QRect(704, 588, 200, 36));
 
     auto *conventions = new FormConventions(this);
     conventions->highlight({"txtTrova"});
-    conventions->enterChain({"txtTrova", "btnTrova"});
+    if (d.enterMovesToFind)
+        conventions->enterChain({"txtTrova", "btnTrova"});
 
     connect(btnTrova, &QPushButton::clicked, this, &ListScreen::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListScreen::btnStampaClick);
@@ -123,7 +126,7 @@ void ListScreen::selectRow(int row) {
 
 void ListScreen::btnTrovaClick() {
     int selected = selectedRow();
-    if (!ListFind::next(lines(), selected, txtTrova->text(), m_remembered)) {
+    if (!ListFind::next(lines(), selected, txtTrova->text(), remembered())) {
         Messages::plain(this, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
         return;
     }
@@ -135,15 +138,21 @@ void ListScreen::btnStampaClick() {
     texts.reserve(int(lines().size()));
     for (const ListLine &line : lines())
         texts << line.text;
-    Messages::guarded(this, [&] { ListPrintout::print(this, m_printTitle, texts); });
+    QString title = m_printTitle;
+    if (!printout(title, texts))
+        return;
+    Messages::guarded(this, [&] { ListPrintout::print(this, title, texts); });
 }
+
+bool ListScreen::printout(QString &, QStringList &) { return true; }
 
 void ListScreen::showEvent(QShowEvent *event) {
     DialogScreen::showEvent(event);
     if (event->spontaneous())
         return;
     txtTrova->clear();
-    m_remembered.clear();
+    if (!m_keptFind)
+        m_remembered.clear();
     ListLines lines;
     QString failure;
     try {

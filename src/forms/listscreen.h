@@ -18,6 +18,11 @@ public:
         const char *objectName;
         const char *caption;
         const char *printTitle;
+        const char *printCaption = "Stampa";
+        bool enterMovesToFind = true; // Enter in txtTrova moves the focus to "Trova"
+        // Where the last text searched is kept when it outlives the screen
+        // (for the whole run); null: forgotten on every show.
+        QString *keptFind = nullptr;
     };
     ListScreen(QWidget *owner, const Design &design);
 
@@ -43,6 +48,9 @@ protected:
     virtual void build(ListLines &lines) = 0;
     // A double click on `line`; the screen closes afterwards.
     virtual void open(const ListLine &line) = 0;
+    // Before printing: may change the title and the lines, or return false
+    // to print nothing. By default the lines go out unchanged.
+    virtual bool printout(QString &title, QStringList &lines);
 
 private:
     void setLines(ListLines lines);
@@ -50,4 +58,6 @@ private:
     ListModel *m_model;
     QString m_printTitle;
     QString m_remembered; // the last text searched, folded
+    QString *m_keptFind;
+    QString &remembered() { return m_keptFind ? *m_keptFind : m_remembered; }
 };

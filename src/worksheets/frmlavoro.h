@@ -1,24 +1,60 @@
 #pragma once
-// The work sheet card of one year's archive.
+// The work sheet card: writes, saves and browses the sheets of the yearly
+// archive chosen in the year menu, and reaches the not-returned list, the
+// checks, the attachments, the numbering and the work sheet document.
+#include "forms/cardrecords.h"
 #include "forms/screens.h"
 
+class FormConventions;
 class PictureButton;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 
 class TfrmLavoro : public WorkingScreen {
     Q_OBJECT
 public:
     TfrmLavoro();
 
-    PictureButton *cmdEsci;
-    QLabel *lblFile; // full path of the yearly archive, set by the year menu
-    QLabel *lblAnno; // its year
+    // The edit field, list or check box of that name ("txtCliente").
+    QWidget *control(const char *name) const;
+    QString text(const char *name) const; // trimmed
+    void setText(const char *name, const QString &value);
+
+    // Loads record `position` of the year's archive as browsing does;
+    // throws ArchiveError when it cannot be read.
+    void loadRecord(qint64 position);
+
+    QLineEdit *txtNumScheda, *txtData, *txtMarca, *txtCliente, *txtTotFattura;
+    QLineEdit *txtOraAccetta, *txtOraRiconsegna;
+    QCheckBox *chkGaranzia, *chkRiconsegnato;
+    QLabel *lblFile;      // full path of the yearly archive, set by the year menu
+    QLabel *lblPosizione;
+    QLabel *lblInizio;    // numbering start read by "Nuovo"
+    QLabel *panInfo;
+
+    PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdStampa, *cmdAnteprima, *cmdPDF, *cmdEsporta;
+    PictureButton *cmdNumerazione, *cmdAllega, *cmdRiconsegnati, *cmdImporta, *cmdGuida, *cmdEsci;
+    PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    PictureButton *btnCodFiscCli, *impData, *impDataAccetta, *impDataRiconsegna, *impOraAccetta, *impOraRiconsegna;
+
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void browse(NavButton button);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildLayout();
+    void installConventions();
+    void connectActions();
+    void blankCard();
+    template <class Dialog> void document();
+
+    FormConventions *m_conventions = nullptr;
+    CardRecords m_records;
 };
 
 extern TfrmLavoro *frmLavoro;

@@ -1,5 +1,6 @@
 #include "frmmenulavoro.h"
 
+#include "costsummary.h"
 #include "frmlavoro.h"
 #include "frmmenuriepcosti.h"
 
@@ -97,7 +98,7 @@ void TfrmMenuLavoro::showEvent(QShowEvent *event) {
 }
 
 QString TfrmMenuLavoro::yearOf(QLineEdit *field) {
-    if (field->text().size() != 4) {
+    if (!CostSummary::isYear(field->text())) {
         Messages::warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         field->setFocus(Qt::OtherFocusReason);
         return QString();
@@ -110,7 +111,6 @@ void TfrmMenuLavoro::btnApriLavoroClick() {
     if (year.isEmpty() || !frmLavoro)
         return;
     frmLavoro->lblFile->setText(ProgramFolder::path() + year + QStringLiteral(".lav"));
-    frmLavoro->lblAnno->setText(year);
     frmLavoro->setWindowTitle(QStringLiteral(" Ordivo - Archivio Schede di Lavoro anno ") + year);
     lblMemory->setText(QStringLiteral("lavoro"));
     close();

@@ -98,6 +98,7 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::newRow("contracts") << "frmContratto" << "TSchedaContratto";
         QTest::newRow("customers") << "frmClienti" << "TSchedaCliente";
+        QTest::newRow("work sheets") << "frmLavoro" << "TSchedaLavoro";
     }
     void everyCardBindsEveryField() {
         QFETCH(QString, screen);
@@ -195,7 +196,6 @@ private slots:
         const QString archive = folder->file(year + QStringLiteral(".lav"));
         if (screen == QLatin1String("frmLavoro")) {
             QCOMPARE(frmLavoro->lblFile->text(), archive);
-            QCOMPARE(frmLavoro->lblAnno->text(), year);
             QCOMPARE(frmLavoro->windowTitle(), QStringLiteral(" Ordivo - Archivio Schede di Lavoro anno ") + year);
         } else {
             QCOMPARE(frmMenuRiepCosti->lblFile->text(), archive);

@@ -31,6 +31,36 @@ private slots:
         QCOMPARE(Amount::normalised(result), result); // idempotent
     }
 
+    // A total is exact: terms are added as decimals and rounded once, at the end.
+    void sum_data() {
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("unread");
+        QTest::newRow("nothing") << QStringList{} << "0,00" << 0;
+        QTest::newRow("120,5 and 30") << QStringList{"120,5", "30"} << "150,50" << 0;
+        QTest::newRow("tenths that binary floating point misses")
+            << QStringList{"0,1", "0,2", "0,3"} << "0,60" << 0;
+        QTest::newRow("many cents") << QStringList(1000, "0,01") << "10,00" << 0;
+        QTest::newRow("blank counts as zero") << QStringList{"", "  ", "7"} << "7,00" << 0;
+        QTest::newRow("unreadable left out") << QStringList{"12,x", "5", "1.250,00"} << "5,00" << 2;
+        QTest::newRow("rounded once, not per term") << QStringList{"0,00005", "0,00005"} << "0,0001" << 0;
+        QTest::newRow("below zero and back") << QStringList{"-5,25", "3", "2,25"} << "0,00" << 0;
+        QTest::newRow("ends below zero") << QStringList{"2", "-10,5"} << "-8,50" << 0;
+        QTest::newRow("large amounts") << QStringList{"9999999999", "0,01"} << "9999999999,01" << 0;
+        QTest::newRow("exponent") << QStringList{"1E3", "0,5"} << "1000,50" << 0;
+    }
+    void sum() {
+        QFETCH(QStringList, terms);
+        QFETCH(QString, total);
+        QFETCH(int, unread);
+        Amount::Sum s;
+        int refused = 0;
+        for (const QString &t : terms)
+            refused += s.add(t) ? 0 : 1;
+        QCOMPARE(s.total(), total);
+        QCOMPARE(refused, unread);
+    }
+
     // An amount field keeps only what the rule reads and the field can hold
     // whole; the rest is refused, never turned into "0,00".
     void fieldValue_data() {

@@ -1,0 +1,228 @@
+// Where everything of the work sheet card sits in its panel.
+#include "frmlavoro.h"
+
+#include "gui/controls.h"
+#include "gui/picturebutton.h"
+#include "gui/style.h"
+#include "storage/layouts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+enum class Kind { Edit, Centred, Bold, Right, Date, Places, States };
+
+struct Place {
+    const char *name;
+    const char *caption;
+    int x, y, w;
+    Kind kind = Kind::Edit;
+};
+
+// Five blocks down the left; y is a field's top, its caption stands above it.
+struct Section {
+    const char *name;
+    const char *title;
+    const char *picture;
+    int top, rows;
+};
+constexpr int RowPitch = 40, H = 24, SectionLeft = 8, SectionWidth = 828;
+constexpr Section kSections[] = {
+    {"shpScheda", "Scheda di Lavoro", ":/toolbar/nuovo.svg", 8, 1},
+    {"shpImpianto", "Dati impianto", ":/menu/interventi.svg", 78, 3},
+    {"shpCliente", "Dati Cliente", ":/customers/anagrafica.svg", 228, 2},
+    {"shpLavori", "Lavori", ":/toolbar/controlla.svg", 338, 5},
+    {"shpRiconsegna", "Ricevuta e riconsegna", ":/dialogs/euro.svg", 568, 1},
+};
+constexpr int row(int section, int r) { return kSections[section].top + 30 + r * RowPitch; }
+
+const Place kPlaces[] = {
+    {"txtNumScheda", "Scheda di Lavoro n.", 72, row(0, 0), 150, Kind::Bold},
+    {"txtData", "Data emissione:", 236, row(0, 0), 110, Kind::Date},
+    {"txtPagamento", "Modalit\u00E0 di pagamento:", 390, row(0, 0), 432},
+
+    {"txtTipoImpianto", "Tipo impianto:", 72, row(1, 0), 240},
+    {"txtMarca", "Marca e modello:", 320, row(1, 0), 330},
+    {"txtAnnoCostruz", "Anno costruzione:", 658, row(1, 0), 164},
+    {"txtMatricola", "Matricola n.", 72, row(1, 1), 180},
+    {"txtAlimentazione", "Alimentazione:", 260, row(1, 1), 170},
+    {"txtUbicazione", "Ubicazione:", 438, row(1, 1), 270},
+    {"txtCaratteristiche", "Caratteristiche tecniche:", 72, row(1, 2), 578},
+
+    {"txtCliente", "Cognome e nome Cliente:", 72, row(2, 0), 330},
+    {"txtCodFiscCli", "Codice fiscale:", 410, row(2, 0), 190},
+    {"txtTelCli", "Tel.", 640, row(2, 0), 182},
+    {"txtIndirizzoCli", "Indirizzo e citt\u00E0 di residenza:", 72, row(2, 1), 750},
+
+    {"txtDataAccetta", "Data inizio lavori:", 72, row(3, 0), 110, Kind::Date},
+    {"txtOraAccetta", "Ora:", 220, row(3, 0), 60, Kind::Centred},
+    {"txtLuogo", "Luogo intervento:", 322, row(3, 0), 226, Kind::Places},
+    {"txtTecnico", "Tecnico esecutore:", 556, row(3, 0), 266},
+    {"txtAnomalie", "Anomalie segnalate dal Cliente:", 72, row(3, 1), 371},
+    {"txtControlli", "Controlli effettuati:", 451, row(3, 1), 371},
+    {"txtLavori", "Lavori eseguiti:", 72, row(3, 2), 371},
+    {"txtRicambi", "Ricambi e materiali utilizzati:", 451, row(3, 2), 371},
+    {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 72, row(3, 3), 371},
+    {"txtStato", "Stato dei lavori:", 451, row(3, 3), 371, Kind::States},
+    {"txtAnnotazioni", "Annotazioni:", 72, row(3, 4), 750},
+
+    {"txtFattura", "Estremi ricevuta o fattura:", 72, row(4, 0), 200},
+    {"txtTotFattura", "Importo totale:", 280, row(4, 0), 100, Kind::Right},
+    {"txtDataRiconsegna", "Data riconsegna:", 388, row(4, 0), 110, Kind::Date},
+    {"txtOraRiconsegna", "Ora:", 536, row(4, 0), 60, Kind::Centred},
+};
+
+// Small buttons beside their fields.
+struct Beside {
+    PictureButton *TfrmLavoro::*button;
+    const char *name;
+    const char *picture;
+    int x, y;
+};
+const Beside kBeside[] = {
+    {&TfrmLavoro::impData, "impData", ":/toolbar/oggi.svg", 350, row(0, 0)},
+    {&TfrmLavoro::btnCodFiscCli, "btnCodFiscCli", ":/toolbar/controlla.svg", 604, row(2, 0)},
+    {&TfrmLavoro::impDataAccetta, "impDataAccetta", ":/toolbar/oggi.svg", 186, row(3, 0)},
+    {&TfrmLavoro::impOraAccetta, "impOraAccetta", ":/toolbar/orologio.svg", 284, row(3, 0)},
+    {&TfrmLavoro::impDataRiconsegna, "impDataRiconsegna", ":/toolbar/oggi.svg", 502, row(4, 0)},
+    {&TfrmLavoro::impOraRiconsegna, "impOraRiconsegna", ":/toolbar/orologio.svg", 600, row(4, 0)},
+};
+
+// The column of picture buttons on the right, two by two, then navigation.
+struct Tool {
+    PictureButton *TfrmLavoro::*button;
+    const char *name;
+    const char *picture;
+    const char *caption;
+};
+const Tool kTools[] = {
+    {&TfrmLavoro::cmdNuovo, "cmdNuovo", ":/toolbar/nuovo.svg", "Nuovo"},
+    {&TfrmLavoro::cmdSalva, "cmdSalva", ":/toolbar/salva.svg", "Salva"},
+    {&TfrmLavoro::cmdTrova, "cmdTrova", ":/toolbar/trova.svg", "Trova"},
+    {&TfrmLavoro::cmdAllega, "cmdAllega", ":/toolbar/allega.svg", "Allega"},
+    {&TfrmLavoro::cmdAnteprima, "cmdAnteprima", ":/toolbar/anteprima.svg", "Anteprima"},
+    {&TfrmLavoro::cmdStampa, "cmdStampa", ":/toolbar/stampa.svg", "Stampa"},
+    {&TfrmLavoro::cmdPDF, "cmdPDF", ":/shell/pdf.svg", "PDF"},
+    {&TfrmLavoro::cmdEsporta, "cmdEsporta", ":/toolbar/esporta.svg", "Esporta"},
+    {&TfrmLavoro::cmdNumerazione, "cmdNumerazione", ":/toolbar/numerazione.svg", "Numeraz."},
+    {&TfrmLavoro::cmdRiconsegnati, "cmdRiconsegnati", ":/toolbar/ricontatta.svg", "Non ricons."},
+    {&TfrmLavoro::cmdGuida, "cmdGuida", ":/toolbar/guida.svg", "Guida"},
+    {&TfrmLavoro::cmdEsci, "cmdEsci", ":/toolbar/esci.svg", "Esci"},
+};
+const Tool kNavigation[] = {
+    {&TfrmLavoro::cmdPrimo, "cmdPrimo", ":/toolbar/primo.svg", ""},
+    {&TfrmLavoro::cmdIndietro, "cmdIndietro", ":/toolbar/indietro.svg", ""},
+    {&TfrmLavoro::cmdAvanti, "cmdAvanti", ":/toolbar/avanti.svg", ""},
+    {&TfrmLavoro::cmdUltimo, "cmdUltimo", ":/toolbar/ultimo.svg", ""},
+};
+
+// Every field takes its record field's length; a date field takes a date.
+int maxLength(const char *control, Kind kind) {
+    if (kind == Kind::Date)
+        return 10;
+    const RecordLayout &l = Layouts::lavoro();
+    return l.field(l.indexOf(QLatin1String(control + 3))).maxLength;
+}
+
+QCheckBox *checkBox(QWidget *p, const char *name, const char *caption, const QRect &geometry) {
+    auto *box = new QCheckBox(QString::fromUtf8(caption), p);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setFont(Style::labelFont());
+    return box;
+}
+
+} // namespace
+
+void TfrmLavoro::buildLayout() {
+    QWidget *p = panel();
+    Style::paintPanel(p);
+
+    for (const Section &s : kSections) {
+        const int height = 30 + s.rows * RowPitch - 8;
+        Style::section(p, QLatin1String(s.name), QString::fromUtf8(s.title),
+                       QRect(SectionLeft, s.top, SectionWidth, height));
+        Style::staticPicture(p, QStringLiteral("img") + QLatin1String(s.name + 3), QLatin1String(s.picture),
+                             QRect(SectionLeft + 10, s.top + 18, 48, 48));
+    }
+
+    for (const Place &f : kPlaces) {
+        Style::caption(p, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.w + 60, 16));
+        const QRect geometry(f.x, f.y, f.w, H);
+        if (f.kind == Kind::Places || f.kind == Kind::States) {
+            const QStringList items =
+                f.kind == Kind::Places
+                    ? QStringList{QStringLiteral("Laboratorio tecnico"), QStringLiteral("Domicilio Cliente")}
+                    : QStringList{QStringLiteral("Non pronto"), QStringLiteral("Non riparabile"),
+                                  QStringLiteral("Riparato"), QStringLiteral("Revisionato")};
+            Style::list(p, QLatin1String(f.name), items, maxLength(f.name, f.kind), geometry);
+            continue;
+        }
+        QLineEdit *e = Style::edit(p, QLatin1String(f.name), maxLength(f.name, f.kind), geometry);
+        if (f.kind == Kind::Centred || f.kind == Kind::Date || f.kind == Kind::Bold)
+            e->setAlignment(Qt::AlignCenter);
+        if (f.kind == Kind::Right)
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (f.kind == Kind::Date)
+            e->setReadOnly(true);
+    }
+    for (const Beside &b : kBeside)
+        this->*b.button = Style::picture(p, QLatin1String(b.name), QLatin1String(b.picture), QRect(b.x, b.y, H, H));
+
+    txtNumScheda = Controls::require<QLineEdit>(this, QStringLiteral("txtNumScheda"));
+    txtData = Controls::require<QLineEdit>(this, QStringLiteral("txtData"));
+    txtMarca = Controls::require<QLineEdit>(this, QStringLiteral("txtMarca"));
+    txtCliente = Controls::require<QLineEdit>(this, QStringLiteral("txtCliente"));
+    txtTotFattura = Controls::require<QLineEdit>(this, QStringLiteral("txtTotFattura"));
+    txtTotFattura->setText(QStringLiteral("0,00"));
+    txtOraAccetta = Controls::require<QLineEdit>(this, QStringLiteral("txtOraAccetta"));
+    txtOraRiconsegna = Controls::require<QLineEdit>(this, QStringLiteral("txtOraRiconsegna"));
+
+    chkGaranzia = checkBox(p, "chkGaranzia", "Garanzia", QRect(716, row(1, 1), 110, H));
+    chkRiconsegnato = checkBox(p, "chkRiconsegnato", "Riconsegnato", QRect(634, row(4, 0), 120, H));
+
+    cmdImporta = Style::picture(p, QStringLiteral("cmdImporta"), QStringLiteral(":/toolbar/importa.svg"),
+                                QRect(662, row(1, 2) - 6, 36, 36));
+    Style::caption(p, QStringLiteral("Importa dati Cliente"), QRect(702, row(1, 2) + 4, 124, 16));
+
+    // Right-hand column.
+    const int columnLeft = 846, columnWidth = 141, toolWidth = 66, toolHeight = 66;
+    Style::section(p, QStringLiteral("shpComandi"), QString(), QRect(columnLeft, 8, columnWidth, 6 * toolHeight + 12));
+    QFont toolFont = Style::labelFont();
+    toolFont.setPixelSize(10);
+    for (int i = 0; i < int(std::size(kTools)); ++i) {
+        const Tool &t = kTools[i];
+        const QRect place(columnLeft + 4 + (i % 2) * (toolWidth + 1), 14 + (i / 2) * toolHeight, toolWidth, toolHeight);
+        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), place,
+                                         QString::fromUtf8(t.caption));
+        (this->*t.button)->setFont(toolFont);
+    }
+    const int navTop = 6 * toolHeight + 30;
+    Style::section(p, QStringLiteral("shpNavigazione"), QString(), QRect(columnLeft, navTop, columnWidth, 44));
+    int x = columnLeft + 3;
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) {
+            lblPosizione = new QLabel(p);
+            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+            lblPosizione->setGeometry(x, navTop + 8, 35, 28);
+            lblPosizione->setAlignment(Qt::AlignCenter);
+            lblPosizione->setFont(Style::labelFont());
+            lblPosizione->setStyleSheet(QStringLiteral(
+                "QLabel { background: #e8eef6; border: 1px solid #c9d3e0; border-radius: 4px; color: #1f3a5f; }"));
+            x += 37;
+        }
+        const Tool &t = kNavigation[i];
+        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), QRect(x, navTop + 6, 25, 32));
+        x += 25;
+    }
+
+    panInfo = Style::statusLine(p, QStringLiteral("Pronto per archiviare una nuova scheda..."));
+
+    lblFile = handOverField(p, QStringLiteral("lblFile"));
+    lblInizio = handOverField(p, QStringLiteral("lblInizio"), QStringLiteral("1"));
+    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
+        handOverField(p, QLatin1String(name));
+}
