@@ -178,21 +178,8 @@ void TfrmContratto::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmContratto::cmdNuovoClick() {
-    lblInizio->setText(Settings::numberingStart(Settings::contractNumbering));
-    qint64 count = 0;
-    try {
-        count = m_records.archive().count();
-    } catch (const ArchiveError &e) {
-        Messages::error(this, e.text());
+    if (!m_records.newNumbered(Settings::contractNumbering, lblInizio, txtNumContratto, [this] { blankContract(); }))
         return;
-    }
-    blankContract();
-    try {
-        txtNumContratto->setText(Settings::newRecordNumber(lblInizio->text(), count));
-    } catch (const Failure &) {
-        Messages::error(this, ArchiveError::message());
-        return;
-    }
     txtData->setText(Dates::today());
     txtCliente->setFocus();
 }

@@ -1,6 +1,7 @@
 // Where everything of the customer card sits in its panel.
 #include "frmclienti.h"
 
+#include "forms/cardlayout.h"
 #include "gui/controls.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
@@ -93,32 +94,20 @@ const Beside kBeside[] = {
     {&TfrmClienti::btnIban, "btnIban", ":/toolbar/controlla.svg", 750, row(2, 1)},
 };
 
-// The column of picture buttons on the right, two by two, then navigation.
-struct Tool {
-    PictureButton *TfrmClienti::*button;
-    const char *name;
-    const char *picture;
-    const char *caption;
-};
-const Tool kTools[] = {
-    {&TfrmClienti::cmdNuovo, "cmdNuovo", ":/toolbar/nuovo.svg", "Nuovo"},
-    {&TfrmClienti::cmdDuplica, "cmdDuplica", ":/toolbar/duplica.svg", "Duplica"},
-    {&TfrmClienti::cmdFile, "cmdFile", ":/toolbar/allega.svg", "Allega"},
-    {&TfrmClienti::cmdSalva, "cmdSalva", ":/toolbar/salva.svg", "Salva"},
-    {&TfrmClienti::cmdTrova, "cmdTrova", ":/toolbar/trova.svg", "Trova"},
-    {&TfrmClienti::cmdAnteprima, "cmdAnteprima", ":/toolbar/anteprima.svg", "Anteprima"},
-    {&TfrmClienti::cmdStampa, "cmdStampa", ":/toolbar/stampa.svg", "Stampa"},
-    {&TfrmClienti::cmdPDF, "cmdPDF", ":/shell/pdf.svg", "PDF"},
-    {&TfrmClienti::cmdRicontatta, "cmdRicontatta", ":/toolbar/ricontatta.svg", "Ricontatta"},
-    {&TfrmClienti::cmdEsporta, "cmdEsporta", ":/toolbar/esporta.svg", "Esporta"},
-    {&TfrmClienti::cmdGuida, "cmdGuida", ":/toolbar/guida.svg", "Guida"},
-    {&TfrmClienti::cmdEsci, "cmdEsci", ":/toolbar/esci.svg", "Esci"},
-};
-const Tool kNavigation[] = {
-    {&TfrmClienti::cmdPrimo, "cmdPrimo", ":/toolbar/primo.svg", ""},
-    {&TfrmClienti::cmdIndietro, "cmdIndietro", ":/toolbar/indietro.svg", ""},
-    {&TfrmClienti::cmdAvanti, "cmdAvanti", ":/toolbar/avanti.svg", ""},
-    {&TfrmClienti::cmdUltimo, "cmdUltimo", ":/toolbar/ultimo.svg", ""},
+// The column of picture buttons on the right, two by two; navigation under it.
+const CardLayout::Tool<TfrmClienti> kTools[] = {
+    {&TfrmClienti::cmdNuovo, {"cmdNuovo", ":/toolbar/nuovo.svg", "Nuovo"}},
+    {&TfrmClienti::cmdDuplica, {"cmdDuplica", ":/toolbar/duplica.svg", "Duplica"}},
+    {&TfrmClienti::cmdFile, {"cmdFile", ":/toolbar/allega.svg", "Allega"}},
+    {&TfrmClienti::cmdSalva, {"cmdSalva", ":/toolbar/salva.svg", "Salva"}},
+    {&TfrmClienti::cmdTrova, {"cmdTrova", ":/toolbar/trova.svg", "Trova"}},
+    {&TfrmClienti::cmdAnteprima, {"cmdAnteprima", ":/toolbar/anteprima.svg", "Anteprima"}},
+    {&TfrmClienti::cmdStampa, {"cmdStampa", ":/toolbar/stampa.svg", "Stampa"}},
+    {&TfrmClienti::cmdPDF, {"cmdPDF", ":/shell/pdf.svg", "PDF"}},
+    {&TfrmClienti::cmdRicontatta, {"cmdRicontatta", ":/toolbar/ricontatta.svg", "Ricontatta"}},
+    {&TfrmClienti::cmdEsporta, {"cmdEsporta", ":/toolbar/esporta.svg", "Esporta"}},
+    {&TfrmClienti::cmdGuida, {"cmdGuida", ":/toolbar/guida.svg", "Guida"}},
+    {&TfrmClienti::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };
 
 int maxLength(const char *control) {
@@ -171,36 +160,7 @@ void TfrmClienti::buildLayout() {
     btnInviaAvviso = Style::button(p, QStringLiteral("btnInviaAvviso"), QStringLiteral("Invia avviso scadenza"),
                                    QRect(644, row(4, 1) + 4, 172, 30));
 
-    // Right-hand column.
-    const int columnLeft = 846, columnWidth = 141, toolWidth = 66, toolHeight = 66;
-    Style::section(p, QStringLiteral("shpComandi"), QString(), QRect(columnLeft, 16, columnWidth, 6 * toolHeight + 12));
-    QFont toolFont = Style::labelFont();
-    toolFont.setPixelSize(10);
-    for (int i = 0; i < int(std::size(kTools)); ++i) {
-        const Tool &t = kTools[i];
-        const QRect place(columnLeft + 4 + (i % 2) * (toolWidth + 1), 22 + (i / 2) * toolHeight, toolWidth, toolHeight);
-        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), place,
-                                         QString::fromUtf8(t.caption));
-        (this->*t.button)->setFont(toolFont);
-    }
-    const int navTop = 6 * toolHeight + 40;
-    Style::section(p, QStringLiteral("shpNavigazione"), QString(), QRect(columnLeft, navTop, columnWidth, 44));
-    int x = columnLeft + 3;
-    for (int i = 0; i < 4; ++i) {
-        if (i == 2) {
-            lblPosizione = new QLabel(p);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setGeometry(x, navTop + 8, 35, 28);
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setFont(Style::labelFont());
-            lblPosizione->setStyleSheet(QStringLiteral(
-                "QLabel { background: #e8eef6; border: 1px solid #c9d3e0; border-radius: 4px; color: #1f3a5f; }"));
-            x += 37;
-        }
-        const Tool &t = kNavigation[i];
-        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), QRect(x, navTop + 6, 25, 32));
-        x += 25;
-    }
+    CardLayout::placeRightColumn(this, p, 16, kTools);
 
     panInfo = Style::statusLine(p, QString());
 

@@ -1,12 +1,14 @@
 #include "cardrecords.h"
 
 #include "gui/controls.h"
+#include "storage/settings.h"
 
 #include "recordbinding.h"
 
 #include "platform/text.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <memory>
 
 const QString CardRecords::savedMessage =
@@ -79,4 +81,24 @@ bool CardRecords::save(Messages::Kind failureKind) {
         report(m_card, failureKind, e.text());
         return false;
     }
+}
+
+bool CardRecords::newNumbered(const QString &numbering, QLabel *startLabel, QLineEdit *numberField,
+                              const std::function<void()> &blank) {
+    startLabel->setText(Settings::numberingStart(numbering));
+    qint64 count = 0;
+    try {
+        count = archive().count();
+    } catch (const ArchiveError &e) {
+        Messages::error(m_card, e.text());
+        return false;
+    }
+    blank();
+    try {
+        numberField->setText(Settings::newRecordNumber(startLabel->text(), count));
+    } catch (const Failure &) {
+        Messages::error(m_card, ArchiveError::message());
+        return false;
+    }
+    return true;
 }

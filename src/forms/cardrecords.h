@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 class CardRecords {
@@ -23,6 +24,13 @@ public:
     void browse(NavButton button, Messages::Kind failureKind);
     // Builds the record from the card and saves it; true when saved.
     bool save(Messages::Kind failureKind);
+
+    // "Nuovo" with automatic numbering: the start of `numbering` goes into
+    // `startLabel`, the archive is counted, the card blanked and start +
+    // count proposed in `numberField`. False when it stopped with the
+    // archive message (the card is then as the failure left it).
+    bool newNumbered(const QString &numbering, QLabel *startLabel, QLineEdit *numberField,
+                     const std::function<void()> &blank);
 
     qint64 position() const;
     void load(const QStringList &values, qint64 position);

@@ -41,18 +41,12 @@ QString clockTime() { return Clock::now().time().toString(QStringLiteral("HH:mm"
 } // namespace
 
 TfrmLavoro::TfrmLavoro()
-    : WorkingScreen(QStringLiteral("frmLavoro"), QStringLiteral(" Ordivo - Archivio Schede di Lavoro")),
+    : CardScreen(QStringLiteral("frmLavoro"), QStringLiteral(" Ordivo - Archivio Schede di Lavoro")),
       m_records(this, Layouts::lavoro(), [this] { return lblFile->text(); }) {
     buildLayout();
     installConventions();
     connectActions();
 }
-
-QWidget *TfrmLavoro::control(const char *name) const { return Controls::require(this, QLatin1String(name)); }
-
-QString TfrmLavoro::text(const char *name) const { return Text::trimmed(RecordBinding::value(control(name))); }
-
-void TfrmLavoro::setText(const char *name, const QString &value) { RecordBinding::setValue(control(name), value); }
 
 void TfrmLavoro::installConventions() {
     m_conventions = new FormConventions(this, panInfo);
@@ -162,21 +156,8 @@ void TfrmLavoro::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmLavoro::cmdNuovoClick() {
-    lblInizio->setText(Settings::numberingStart(Settings::worksheetNumbering));
-    qint64 count = 0;
-    try {
-        count = m_records.archive().count();
-    } catch (const ArchiveError &e) {
-        Messages::error(this, e.text());
+    if (!m_records.newNumbered(Settings::worksheetNumbering, lblInizio, txtNumScheda, [this] { blankCard(); }))
         return;
-    }
-    blankCard();
-    try {
-        txtNumScheda->setText(Settings::newRecordNumber(lblInizio->text(), count));
-    } catch (const Failure &) {
-        Messages::error(this, ArchiveError::message());
-        return;
-    }
     txtData->setText(Dates::today());
     control("txtTipoImpianto")->setFocus();
 }

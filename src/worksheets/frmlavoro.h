@@ -3,7 +3,7 @@
 // archive chosen in the year menu, and reaches the not-returned list, the
 // checks, the attachments, the numbering and the work sheet document.
 #include "forms/cardrecords.h"
-#include "forms/screens.h"
+#include "forms/cardscreen.h"
 
 class FormConventions;
 class PictureButton;
@@ -11,15 +11,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-class TfrmLavoro : public WorkingScreen {
+class TfrmLavoro : public CardScreen {
     Q_OBJECT
 public:
     TfrmLavoro();
 
-    // The edit field, list or check box of that name ("txtCliente").
-    QWidget *control(const char *name) const;
-    QString text(const char *name) const; // trimmed
-    void setText(const char *name, const QString &value);
 
     // Loads record `position` of the year's archive as browsing does;
     // throws ArchiveError when it cannot be read.

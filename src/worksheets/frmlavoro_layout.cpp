@@ -1,6 +1,7 @@
 // Where everything of the work sheet card sits in its panel.
 #include "frmlavoro.h"
 
+#include "forms/cardlayout.h"
 #include "gui/controls.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
@@ -91,32 +92,20 @@ const Beside kBeside[] = {
     {&TfrmLavoro::impOraRiconsegna, "impOraRiconsegna", ":/toolbar/orologio.svg", 600, row(4, 0)},
 };
 
-// The column of picture buttons on the right, two by two, then navigation.
-struct Tool {
-    PictureButton *TfrmLavoro::*button;
-    const char *name;
-    const char *picture;
-    const char *caption;
-};
-const Tool kTools[] = {
-    {&TfrmLavoro::cmdNuovo, "cmdNuovo", ":/toolbar/nuovo.svg", "Nuovo"},
-    {&TfrmLavoro::cmdSalva, "cmdSalva", ":/toolbar/salva.svg", "Salva"},
-    {&TfrmLavoro::cmdTrova, "cmdTrova", ":/toolbar/trova.svg", "Trova"},
-    {&TfrmLavoro::cmdAllega, "cmdAllega", ":/toolbar/allega.svg", "Allega"},
-    {&TfrmLavoro::cmdAnteprima, "cmdAnteprima", ":/toolbar/anteprima.svg", "Anteprima"},
-    {&TfrmLavoro::cmdStampa, "cmdStampa", ":/toolbar/stampa.svg", "Stampa"},
-    {&TfrmLavoro::cmdPDF, "cmdPDF", ":/shell/pdf.svg", "PDF"},
-    {&TfrmLavoro::cmdEsporta, "cmdEsporta", ":/toolbar/esporta.svg", "Esporta"},
-    {&TfrmLavoro::cmdNumerazione, "cmdNumerazione", ":/toolbar/numerazione.svg", "Numeraz."},
-    {&TfrmLavoro::cmdRiconsegnati, "cmdRiconsegnati", ":/toolbar/ricontatta.svg", "Non ricons."},
-    {&TfrmLavoro::cmdGuida, "cmdGuida", ":/toolbar/guida.svg", "Guida"},
-    {&TfrmLavoro::cmdEsci, "cmdEsci", ":/toolbar/esci.svg", "Esci"},
-};
-const Tool kNavigation[] = {
-    {&TfrmLavoro::cmdPrimo, "cmdPrimo", ":/toolbar/primo.svg", ""},
-    {&TfrmLavoro::cmdIndietro, "cmdIndietro", ":/toolbar/indietro.svg", ""},
-    {&TfrmLavoro::cmdAvanti, "cmdAvanti", ":/toolbar/avanti.svg", ""},
-    {&TfrmLavoro::cmdUltimo, "cmdUltimo", ":/toolbar/ultimo.svg", ""},
+// The column of picture buttons on the right, two by two; navigation under it.
+const CardLayout::Tool<TfrmLavoro> kTools[] = {
+    {&TfrmLavoro::cmdNuovo, {"cmdNuovo", ":/toolbar/nuovo.svg", "Nuovo"}},
+    {&TfrmLavoro::cmdSalva, {"cmdSalva", ":/toolbar/salva.svg", "Salva"}},
+    {&TfrmLavoro::cmdTrova, {"cmdTrova", ":/toolbar/trova.svg", "Trova"}},
+    {&TfrmLavoro::cmdAllega, {"cmdAllega", ":/toolbar/allega.svg", "Allega"}},
+    {&TfrmLavoro::cmdAnteprima, {"cmdAnteprima", ":/toolbar/anteprima.svg", "Anteprima"}},
+    {&TfrmLavoro::cmdStampa, {"cmdStampa", ":/toolbar/stampa.svg", "Stampa"}},
+    {&TfrmLavoro::cmdPDF, {"cmdPDF", ":/shell/pdf.svg", "PDF"}},
+    {&TfrmLavoro::cmdEsporta, {"cmdEsporta", ":/toolbar/esporta.svg", "Esporta"}},
+    {&TfrmLavoro::cmdNumerazione, {"cmdNumerazione", ":/toolbar/numerazione.svg", "Numeraz."}},
+    {&TfrmLavoro::cmdRiconsegnati, {"cmdRiconsegnati", ":/toolbar/ricontatta.svg", "Non ricons."}},
+    {&TfrmLavoro::cmdGuida, {"cmdGuida", ":/toolbar/guida.svg", "Guida"}},
+    {&TfrmLavoro::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };
 
 // Every field takes its record field's length; a date field takes a date.
@@ -188,36 +177,7 @@ void TfrmLavoro::buildLayout() {
                                 QRect(662, row(1, 2) - 6, 36, 36));
     Style::caption(p, QStringLiteral("Importa dati Cliente"), QRect(702, row(1, 2) + 4, 124, 16));
 
-    // Right-hand column.
-    const int columnLeft = 846, columnWidth = 141, toolWidth = 66, toolHeight = 66;
-    Style::section(p, QStringLiteral("shpComandi"), QString(), QRect(columnLeft, 8, columnWidth, 6 * toolHeight + 12));
-    QFont toolFont = Style::labelFont();
-    toolFont.setPixelSize(10);
-    for (int i = 0; i < int(std::size(kTools)); ++i) {
-        const Tool &t = kTools[i];
-        const QRect place(columnLeft + 4 + (i % 2) * (toolWidth + 1), 14 + (i / 2) * toolHeight, toolWidth, toolHeight);
-        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), place,
-                                         QString::fromUtf8(t.caption));
-        (this->*t.button)->setFont(toolFont);
-    }
-    const int navTop = 6 * toolHeight + 30;
-    Style::section(p, QStringLiteral("shpNavigazione"), QString(), QRect(columnLeft, navTop, columnWidth, 44));
-    int x = columnLeft + 3;
-    for (int i = 0; i < 4; ++i) {
-        if (i == 2) {
-            lblPosizione = new QLabel(p);
-            lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            lblPosizione->setGeometry(x, navTop + 8, 35, 28);
-            lblPosizione->setAlignment(Qt::AlignCenter);
-            lblPosizione->setFont(Style::labelFont());
-            lblPosizione->setStyleSheet(QStringLiteral(
-                "QLabel { background: #e8eef6; border: 1px solid #c9d3e0; border-radius: 4px; color: #1f3a5f; }"));
-            x += 37;
-        }
-        const Tool &t = kNavigation[i];
-        this->*t.button = Style::picture(p, QLatin1String(t.name), QLatin1String(t.picture), QRect(x, navTop + 6, 25, 32));
-        x += 25;
-    }
+    CardLayout::placeRightColumn(this, p, 8, kTools);
 
     panInfo = Style::statusLine(p, QStringLiteral("Pronto per archiviare una nuova scheda..."));
 

@@ -1,0 +1,45 @@
+#include "cardlayout.h"
+
+#include "gui/picturebutton.h"
+#include "gui/style.h"
+
+#include <QLabel>
+
+namespace CardLayout {
+
+Column rightColumn(QWidget *panel, int top, const std::vector<ToolPlace> &tools) {
+    constexpr int left = 846, width = 141, toolWidth = 66, toolHeight = 66;
+    const int rows = int(tools.size() + 1) / 2;
+    Style::section(panel, QStringLiteral("shpComandi"), QString(), QRect(left, top, width, rows * toolHeight + 12));
+    QFont toolFont = Style::labelFont();
+    toolFont.setPixelSize(10);
+    Column column{};
+    for (int i = 0; i < int(tools.size()); ++i) {
+        const ToolPlace &t = tools[size_t(i)];
+        const QRect place(left + 4 + (i % 2) * (toolWidth + 1), top + 6 + (i / 2) * toolHeight, toolWidth, toolHeight);
+        PictureButton *b = Style::picture(panel, QLatin1String(t.name), QLatin1String(t.picture), place,
+                                          QString::fromUtf8(t.caption));
+        b->setFont(toolFont);
+        column.tools << b;
+    }
+
+    const int navTop = top + rows * toolHeight + 24;
+    Style::section(panel, QStringLiteral("shpNavigazione"), QString(), QRect(left, navTop, width, 44));
+    const auto arrow = [&](const char *name, const char *picture, int x) {
+        return Style::picture(panel, QLatin1String(name), QLatin1String(picture), QRect(x, navTop + 6, 25, 32));
+    };
+    column.first = arrow("cmdPrimo", ":/toolbar/primo.svg", left + 3);
+    column.previous = arrow("cmdIndietro", ":/toolbar/indietro.svg", left + 28);
+    column.position = new QLabel(panel);
+    column.position->setObjectName(QStringLiteral("lblPosizione"));
+    column.position->setGeometry(left + 53, navTop + 8, 35, 28);
+    column.position->setAlignment(Qt::AlignCenter);
+    column.position->setFont(Style::labelFont());
+    column.position->setStyleSheet(QStringLiteral(
+        "QLabel { background: #e8eef6; border: 1px solid #c9d3e0; border-radius: 4px; color: #1f3a5f; }"));
+    column.next = arrow("cmdAvanti", ":/toolbar/avanti.svg", left + 90);
+    column.last = arrow("cmdUltimo", ":/toolbar/ultimo.svg", left + 115);
+    return column;
+}
+
+}
