@@ -32,11 +32,11 @@ struct Section {
 };
 constexpr int RowPitch = 40, H = 24, SectionLeft = 8, SectionWidth = 828;
 constexpr Section kSections[] = {
-    {"shpScheda", "Scheda di Lavoro", ":/toolbar/nuovo.svg", 8, 1},
-    {"shpImpianto", "Dati impianto", ":/menu/interventi.svg", 78, 3},
-    {"shpCliente", "Dati Cliente", ":/customers/anagrafica.svg", 228, 2},
-    {"shpLavori", "Lavori", ":/toolbar/controlla.svg", 338, 5},
-    {"shpRiconsegna", "Ricevuta e riconsegna", ":/dialogs/euro.svg", 568, 1},
+    {"shpScheda", "Scheda di Lavoro", ":/toolbar/nuovo.svg", 16, 1},
+    {"shpImpianto", "Dati impianto", ":/menu/interventi.svg", 88, 3},
+    {"shpCliente", "Dati Cliente", ":/customers/anagrafica.svg", 240, 2},
+    {"shpLavori", "Lavori", ":/toolbar/controlla.svg", 352, 5},
+    {"shpRiconsegna", "Ricevuta e riconsegna", ":/dialogs/euro.svg", 584, 1},
 };
 constexpr int row(int section, int r) { return kSections[section].top + 30 + r * RowPitch; }
 
@@ -177,7 +177,7 @@ void TfrmLavoro::buildLayout() {
                                 QRect(662, row(1, 2) - 6, 36, 36));
     Style::caption(p, QStringLiteral("Importa dati Cliente"), QRect(702, row(1, 2) + 4, 124, 16));
 
-    CardLayout::placeRightColumn(this, p, 8, kTools);
+    CardLayout::placeRightColumn(this, p, 16, kTools);
 
     panInfo = Style::statusLine(p, QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
