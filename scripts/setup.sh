@@ -10,7 +10,7 @@ ordivo_packages=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-liberation fonts-dejavu-core
-  poppler-utils qpdf libqpdf-dev xdg-utils desktop-file-utils
+  poppler-utils qpdf libqpdf-dev xdg-utils qt6-translations-l10n desktop-file-utils
   xvfb xauth
 )
 
