@@ -1,5 +1,6 @@
 // Reads a customer archive of 100,000 records twice: raw bytes only, then
 // decoded field by field, and prints both times and their ratio.
+#include "benchsupport.h"
 #include "platform/programfolder.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
@@ -32,23 +33,10 @@ int main(int argc, char *argv[]) {
     }
     const ArchiveFile archive(path, layout);
 
-    std::vector<double> raw, decoded;
     qint64 sink = 0;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        {
-            ArchiveVisit visit = archive.open(ArchiveVisit::Reading);
-            sink += visit.readAll().size();
-        }
-        raw.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
-        archive.forEach([&](int, const QStringList &values) { sink += values[0].size(); });
-        decoded.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(raw.begin(), raw.end());
-    std::sort(decoded.begin(), decoded.end());
-    const double rawMs = raw[runs / 2], decodedMs = decoded[runs / 2];
+    const double rawMs = Bench::median(runs, [&] { sink += Bench::rawRead(archive); });
+    const double decodedMs =
+        Bench::median(runs, [&] { archive.forEach([&](qint64, const QStringList &values) { sink += values[0].size(); }); });
     std::printf("customer archive: %d records, %.1f MB\n", records, records * 3478 / 1e6);
     std::printf("raw read (median of %d):      %8.1f ms\n", runs, rawMs);
     std::printf("read and decode (median):     %8.1f ms\n", decodedMs);

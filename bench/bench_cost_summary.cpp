@@ -1,5 +1,6 @@
 // Summarises a year of 50,000 work sheets (no filter, the whole year) and
 // prints the time next to a raw read of the same file.
+#include "benchsupport.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
 #include "worksheets/costsummary.h"
@@ -39,26 +40,14 @@ int main(int argc, char *argv[]) {
     const ArchiveFile archive(path, layout);
     const CostSummary::Criteria wholeYear{QString(), QString(), QDate(2025, 1, 1), QDate(2025, 12, 31)};
 
-    std::vector<double> raw, summary;
     qint64 sink = 0;
     QString total;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        {
-            ArchiveVisit visit = archive.open(ArchiveVisit::Reading);
-            sink += visit.readAll().size();
-        }
-        raw.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
+    const double rawMs = Bench::median(runs, [&] { sink += Bench::rawRead(archive); });
+    const double summaryMs = Bench::median(runs, [&] {
         const CostSummary::Statement s = CostSummary::build(archive, wholeYear);
-        summary.push_back(t.nsecsElapsed() / 1e6);
         sink += qint64(s.lines.size());
         total = s.total;
-    }
-    std::sort(raw.begin(), raw.end());
-    std::sort(summary.begin(), summary.end());
-    const double rawMs = raw[runs / 2], summaryMs = summary[runs / 2];
+    });
     std::printf("work sheets: %d sheets of one year, %.1f MB\n", sheets, sheets * 4347 / 1e6);
     std::printf("raw read (median of %d):             %8.1f ms\n", runs, rawMs);
     std::printf("statement: lines, sort, total:       %8.1f ms  (total %s)\n", summaryMs, qPrintable(total));

@@ -1,6 +1,7 @@
 // Opens the maintenance schedule over 100,000 customers, as the customer card
 // does, and prints the time to build and show it next to a raw read of the
 // same file.
+#include "benchsupport.h"
 #include "customers/customerlists.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
@@ -42,27 +43,15 @@ int main(int argc, char *argv[]) {
     }
     const ArchiveFile archive(path, layout);
 
-    std::vector<double> raw, shown;
     size_t lines = 0;
     qint64 sink = 0;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        {
-            ArchiveVisit visit = archive.open(ArchiveVisit::Reading);
-            sink += visit.readAll().size();
-        }
-        raw.push_back(t.nsecsElapsed() / 1e6);
-        t.restart();
+    const double rawMs = Bench::median(runs, [&] { sink += Bench::rawRead(archive); });
+    const double shownMs = Bench::median(runs, [&] {
         TfrmScadenzario screen(nullptr);
         screen.show();
         lines = screen.lines().size();
-        shown.push_back(t.nsecsElapsed() / 1e6);
         screen.hide();
-    }
-    std::sort(raw.begin(), raw.end());
-    std::sort(shown.begin(), shown.end());
-    const double rawMs = raw[runs / 2], shownMs = shown[runs / 2];
+    });
     std::printf("customer archive: %d records, %.1f MB, %zu due\n", records, records * 3478 / 1e6, lines);
     std::printf("raw read (median of %d):       %8.1f ms\n", runs, rawMs);
     std::printf("schedule built and shown:      %8.1f ms\n", shownMs);
