@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "dailybackup.h"
+
 #include "ansi.h"
 #include "errors.h"
 #include "filelock.h"
@@ -130,6 +132,7 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
 
 void IniFile::write(const QString &section, const Entries &entries) const {
     const FolderLock lock(m_path, FileLock::Mode::Exclusive);
+    DailyBackup::beforeWrite(m_path);
     Content content = readContent(m_path);
     for (const auto &[key, value] : entries)
         setKey(content.lines, Text::singleLine(section), Text::singleLine(key), Text::singleLine(value));

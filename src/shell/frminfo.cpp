@@ -5,14 +5,17 @@
 #include "gui/picturebutton.h"
 #include "gui/style.h"
 
+#include "platform/dailybackup.h"
+#include "platform/programfolder.h"
 #include "platform/shellopen.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 TfrmInfo::TfrmInfo(QWidget *owner)
-    : DialogScreen(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Ordivo"), QSize(520, 404),
+    : DialogScreen(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Ordivo"), QSize(520, 450),
                    ScreenCentre) {
     buildLayout();
     connect(lnkWeb, &LinkLabel::activated, this, [] { TMisc::Open(u'"' + mailLink() + u'"'); });
@@ -37,10 +40,18 @@ void TfrmInfo::buildLayout() {
     imgPannello->setGeometry(20, 126, 480, 206);
     imgPannello->setPixmap(QIcon(QStringLiteral(":/shell/info_pannello.svg")).pixmap(imgPannello->size()));
 
-    imgEmail = Style::picture(this, QStringLiteral("imgEmail"), QStringLiteral(":/shell/email.svg"), {20, 349, 40, 40});
+    // Where the daily copies are, should an archive ever need to be restored.
+    lblBackup = Style::caption(this,
+                               QStringLiteral("Copie di sicurezza giornaliere degli archivi e delle impostazioni:\n") +
+                                   QDir::toNativeSeparators(DailyBackup::folder(ProgramFolder::file(QStringLiteral("x")))),
+                               {20, 340, 480, 40});
+    lblBackup->setObjectName(QStringLiteral("lblBackup"));
+    lblBackup->setWordWrap(true);
+
+    imgEmail = Style::picture(this, QStringLiteral("imgEmail"), QStringLiteral(":/shell/email.svg"), {20, 395, 40, 40});
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Maker::supportMail, this);
-    lnkWeb->setGeometry(66, 357, lnkWeb->sizeHint().width(), 24);
+    lnkWeb->setGeometry(66, 403, lnkWeb->sizeHint().width(), 24);
     lnkWeb->attach(imgEmail);
 
-    btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {380, 352, 120, 34});
+    btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), {380, 398, 120, 34});
 }

@@ -14,6 +14,7 @@ public:
 
     QLabel *imgLogo;
     QLabel *imgPannello;
+    QLabel *lblBackup;
     PictureButton *imgEmail;
     LinkLabel *lnkWeb;
     QPushButton *btnChiudi;

@@ -1,5 +1,6 @@
 #include "archivefile.h"
 
+#include "platform/dailybackup.h"
 #include "platform/filelock.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
         throw ArchiveError();
     }
     m_locked = true;
+    if (mode == Writing)
+        DailyBackup::beforeWrite(path);
 }
 
 ArchiveVisit::~ArchiveVisit() {

@@ -185,7 +185,9 @@ private slots:
         TfrmInfo dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" Informazioni su Ordivo"));
         QCOMPARE(dialog.lnkWeb->text(), Maker::supportMail);
+        QVERIFY(dialog.lblBackup->text().endsWith(QDir::toNativeSeparators(ProgramFolder::path() + QStringLiteral("Backup"))));
         dialog.show();
+        saveScreenshot(&dialog, QStringLiteral("frmInfo"));
         QTest::mouseClick(dialog.lnkWeb, Qt::LeftButton);
         QTest::mouseClick(dialog.imgEmail, Qt::LeftButton);
         const QString expected = QStringLiteral("\"mailto:") + Maker::supportMail +
