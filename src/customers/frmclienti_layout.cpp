@@ -24,21 +24,15 @@ struct Place {
 };
 
 // Five sections down the left; y is a field's top, its caption stands above it.
-struct Section {
-    const char *name;
-    const char *title;
-    const char *picture;
-    int top, rows;
-};
-constexpr int RowPitch = 40, H = 24, FieldLeft = 72, SectionLeft = 8, SectionWidth = 828;
-constexpr Section kSections[] = {
+constexpr int H = CardLayout::FieldHeight;
+constexpr CardLayout::Section kSections[] = {
     {"shpAnagrafica", "Dati anagrafici", ":/customers/anagrafica.svg", 16, 3},
     {"shpRecapiti", "Recapiti", ":/shell/email.svg", 172, 2},
     {"shpIdentificativi", "Codici e pagamenti", ":/customers/codici.svg", 286, 2},
     {"shpImpianto", "Impianto", ":/menu/interventi.svg", 400, 2},
     {"shpScadenze", "Scadenze e questioni in sospeso", ":/toolbar/oggi.svg", 514, 3},
 };
-constexpr int row(int section, int r) { return kSections[section].top + 30 + r * RowPitch; }
+constexpr int row(int section, int r) { return CardLayout::row(kSections[section], r); }
 
 const Place kPlaces[] = {
     {"txtCliente", "Cognome e nome o ragione sociale:", 72, row(0, 0), 300},
@@ -80,13 +74,7 @@ const Place kPlaces[] = {
 };
 
 // Small check buttons beside their fields.
-struct Beside {
-    PictureButton *TfrmClienti::*button;
-    const char *name;
-    const char *picture;
-    int x, y;
-};
-const Beside kBeside[] = {
+const CardLayout::Beside<TfrmClienti> kBeside[] = {
     {&TfrmClienti::btnEmail, "btnEmail", ":/shell/email.svg", 794, row(1, 1)},
     {&TfrmClienti::btnCodFisc, "btnCodFisc", ":/toolbar/controlla.svg", 288, row(2, 0)},
     {&TfrmClienti::btnCarta, "btnCarta", ":/toolbar/controlla.svg", 590, row(2, 0)},
@@ -121,13 +109,7 @@ void TfrmClienti::buildLayout() {
     QWidget *p = panel();
     Style::paintPanel(p);
 
-    for (const Section &s : kSections) {
-        const int height = 30 + s.rows * RowPitch - 8;
-        Style::section(p, QLatin1String(s.name), QString::fromUtf8(s.title),
-                       QRect(SectionLeft, s.top, SectionWidth, height));
-        Style::staticPicture(p, QStringLiteral("img") + QLatin1String(s.name + 3), QLatin1String(s.picture),
-                             QRect(SectionLeft + 10, s.top + 18, 48, 48));
-    }
+    CardLayout::placeSections(p, kSections);
 
     for (const Place &f : kPlaces) {
         Style::caption(p, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.w + 60, 16));
@@ -140,8 +122,7 @@ void TfrmClienti::buildLayout() {
         if (f.kind == Kind::Centred)
             e->setAlignment(Qt::AlignCenter);
     }
-    for (const Beside &b : kBeside)
-        this->*b.button = Style::picture(p, QLatin1String(b.name), QLatin1String(b.picture), QRect(b.x, b.y, H, H));
+    CardLayout::placeBeside(this, p, kBeside);
 
     txtCliente = Controls::require<QLineEdit>(this, QStringLiteral("txtCliente"));
     txtDataScade = Controls::require<QLineEdit>(this, QStringLiteral("txtDataScade"));

@@ -7,6 +7,20 @@
 
 namespace CardLayout {
 
+void placeSections(QWidget *panel, const Section *sections, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Section &s = sections[i];
+        Style::section(panel, QLatin1String(s.name), QString::fromUtf8(s.title),
+                       QRect(SectionLeft, s.top, SectionWidth, 30 + s.rows * RowPitch - 8));
+        Style::staticPicture(panel, QStringLiteral("img") + QLatin1String(s.name + 3), QLatin1String(s.picture),
+                             QRect(SectionLeft + 10, s.top + 18, 48, 48));
+    }
+}
+
+PictureButton *besideButton(QWidget *panel, const char *name, const char *picture, int x, int y) {
+    return Style::picture(panel, QLatin1String(name), QLatin1String(picture), QRect(x, y, FieldHeight, FieldHeight));
+}
+
 Column rightColumn(QWidget *panel, int top, const std::vector<ToolPlace> &tools) {
     constexpr int left = 846, width = 141, toolWidth = 66, toolHeight = 66;
     const int rows = int(tools.size() + 1) / 2;

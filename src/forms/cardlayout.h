@@ -1,6 +1,8 @@
 #pragma once
-// The column at the right of a card: its picture buttons two by two, and
-// under them the navigation row with lblPosizione between the arrows.
+// How the customer and work sheet cards are laid out: shaded sections down
+// the left, each with its picture and rows of fields; small buttons beside
+// fields; at the right the column of picture buttons two by two, and under
+// it the navigation row with lblPosizione between the arrows.
 #include <QList>
 #include <cstddef>
 #include <vector>
@@ -10,6 +12,37 @@ class QLabel;
 class QWidget;
 
 namespace CardLayout {
+
+constexpr int RowPitch = 40, FieldHeight = 24, SectionLeft = 8, SectionWidth = 828;
+
+struct Section {
+    const char *name; // "shpImpianto": its picture is "imgImpianto"
+    const char *title;
+    const char *picture;
+    int top, rows;
+};
+// The top of row `r` of a section's fields.
+constexpr int row(const Section &section, int r) { return section.top + 30 + r * RowPitch; }
+void placeSections(QWidget *panel, const Section *sections, std::size_t count);
+template <std::size_t N>
+void placeSections(QWidget *panel, const Section (&sections)[N]) {
+    placeSections(panel, sections, N);
+}
+
+// A small picture button beside a field.
+template <class Card>
+struct Beside {
+    PictureButton *Card::*button;
+    const char *name;
+    const char *picture;
+    int x, y;
+};
+PictureButton *besideButton(QWidget *panel, const char *name, const char *picture, int x, int y);
+template <class Card, std::size_t N>
+void placeBeside(Card *card, QWidget *panel, const Beside<Card> (&buttons)[N]) {
+    for (const Beside<Card> &b : buttons)
+        card->*b.button = besideButton(panel, b.name, b.picture, b.x, b.y);
+}
 
 struct ToolPlace {
     const char *name;

@@ -24,21 +24,15 @@ struct Place {
 };
 
 // Five blocks down the left; y is a field's top, its caption stands above it.
-struct Section {
-    const char *name;
-    const char *title;
-    const char *picture;
-    int top, rows;
-};
-constexpr int RowPitch = 40, H = 24, SectionLeft = 8, SectionWidth = 828;
-constexpr Section kSections[] = {
+constexpr int H = CardLayout::FieldHeight;
+constexpr CardLayout::Section kSections[] = {
     {"shpScheda", "Scheda di Lavoro", ":/toolbar/nuovo.svg", 16, 1},
     {"shpImpianto", "Dati impianto", ":/menu/interventi.svg", 88, 3},
     {"shpCliente", "Dati Cliente", ":/customers/anagrafica.svg", 240, 2},
     {"shpLavori", "Lavori", ":/toolbar/controlla.svg", 352, 5},
     {"shpRiconsegna", "Ricevuta e riconsegna", ":/dialogs/euro.svg", 584, 1},
 };
-constexpr int row(int section, int r) { return kSections[section].top + 30 + r * RowPitch; }
+constexpr int row(int section, int r) { return CardLayout::row(kSections[section], r); }
 
 const Place kPlaces[] = {
     {"txtNumScheda", "Scheda di Lavoro n.", 72, row(0, 0), 150, Kind::Bold},
@@ -77,13 +71,7 @@ const Place kPlaces[] = {
 };
 
 // Small buttons beside their fields.
-struct Beside {
-    PictureButton *TfrmLavoro::*button;
-    const char *name;
-    const char *picture;
-    int x, y;
-};
-const Beside kBeside[] = {
+const CardLayout::Beside<TfrmLavoro> kBeside[] = {
     {&TfrmLavoro::impData, "impData", ":/toolbar/oggi.svg", 350, row(0, 0)},
     {&TfrmLavoro::btnCodFiscCli, "btnCodFiscCli", ":/toolbar/controlla.svg", 604, row(2, 0)},
     {&TfrmLavoro::impDataAccetta, "impDataAccetta", ":/toolbar/oggi.svg", 186, row(3, 0)},
@@ -130,13 +118,7 @@ void TfrmLavoro::buildLayout() {
     QWidget *p = panel();
     Style::paintPanel(p);
 
-    for (const Section &s : kSections) {
-        const int height = 30 + s.rows * RowPitch - 8;
-        Style::section(p, QLatin1String(s.name), QString::fromUtf8(s.title),
-                       QRect(SectionLeft, s.top, SectionWidth, height));
-        Style::staticPicture(p, QStringLiteral("img") + QLatin1String(s.name + 3), QLatin1String(s.picture),
-                             QRect(SectionLeft + 10, s.top + 18, 48, 48));
-    }
+    CardLayout::placeSections(p, kSections);
 
     for (const Place &f : kPlaces) {
         Style::caption(p, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.w + 60, 16));
@@ -158,8 +140,7 @@ void TfrmLavoro::buildLayout() {
         if (f.kind == Kind::Date)
             e->setReadOnly(true);
     }
-    for (const Beside &b : kBeside)
-        this->*b.button = Style::picture(p, QLatin1String(b.name), QLatin1String(b.picture), QRect(b.x, b.y, H, H));
+    CardLayout::placeBeside(this, p, kBeside);
 
     txtNumScheda = Controls::require<QLineEdit>(this, QStringLiteral("txtNumScheda"));
     txtData = Controls::require<QLineEdit>(this, QStringLiteral("txtData"));
