@@ -7,6 +7,7 @@
 #include "platform/text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -34,7 +35,24 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }
 
 FormConventions::FormConventions(QWidget *screen, QLabel *statusLine)
-    : QObject(screen), m_screen(screen), m_status(statusLine) {}
+    : QObject(screen), m_screen(screen), m_status(statusLine) {
+    // Focus that moves to a control no table names (a button, a check box)
+    // leaves the field as well.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_current && now && now != m_current && controlOf(now) != m_current && m_screen->isAncestorOf(now))
+            leave(m_current);
+    });
+}
+
+void FormConventions::leave(QWidget *w) {
+    if (m_current != w)
+        return;
+    m_current = nullptr;
+    if (QFrame *frame = m_frames.value(w))
+        frame->hide();
+    if (auto it = m_leave.find(w); it != m_leave.end())
+        it.value()();
+}
 
 QWidget *FormConventions::field(const char *name) const {
     return Controls::require(m_screen, QLatin1String(name));
@@ -248,6 +266,10 @@ bool FormConventions::eventFilter(QObject *watched, QEvent *event) {
                     combo->setEditText(text);
                 }
             }
+            if (m_current && m_current != w)
+                leave(m_current); // its focus-out came while the window was inactive
+            if (m_frames.contains(w) || m_leave.contains(w))
+                m_current = w;
             if (QFrame *frame = m_frames.value(w)) {
                 placeFrame(w);
                 frame->show();
@@ -260,10 +282,7 @@ bool FormConventions::eventFilter(QObject *watched, QEvent *event) {
             break; // another window or a list's popup: the field is not left
         if (w->metaObject() == &QWidget::staticMetaObject)
             break; // the field is being destroyed with its screen (its frame may be gone already)
-        if (QFrame *frame = m_frames.value(w))
-            frame->hide();
-        if (auto it = m_leave.find(w); it != m_leave.end())
-            it.value()();
+        leave(w);
         break;
     }
     case QEvent::Move:

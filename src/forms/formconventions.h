@@ -64,6 +64,8 @@ private:
     QWidget *controlOf(QObject *watched) const;
     void placeFrame(QWidget *w);
     bool isFrame(QWidget *w) const;
+    // The field `w` is left: its frame hides and its leave action runs, once.
+    void leave(QWidget *w);
 
     QWidget *m_screen;
     QPointer<QLabel> m_status;
@@ -74,6 +76,9 @@ private:
     QHash<QWidget *, QString> m_dateMemos;
     QHash<QWidget *, std::function<void()>> m_leave;
     QHash<QWidget *, QString> m_hints;
+    // The field that has (or last had) the focus and has not been left yet.
+    // A focus change the window missed while it was inactive still leaves it.
+    QPointer<QWidget> m_current;
 };
 
 // The date picker, opened by the date fields (implemented with the dialog).

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,38 @@ private slots:
         card->field("txtUno")->setFocus();
         QCOMPARE(card->leaves, 1);
         QVERIFY(!card->findChild<QFrame *>(QStringLiteral("effTotale"))->isVisible());
+    }
+
+    // The window lost its activation while the amount had the focus, and the
+    // focus reached another field only when it came back (no window manager
+    // to give it back first): the amount is still left once, one frame shows.
+    void fieldLeftWhileTheWindowWasInactive() {
+        QLineEdit *tot = card->field("txtTotale");
+        QLineEdit *uno = card->field("txtUno");
+        tot->setFocus();
+        QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(tot, &deactivated);
+        QCOMPARE(card->leaves, 0); // another window is no leaving
+        QFocusEvent reactivated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(uno, &reactivated);
+        QCOMPARE(card->leaves, 1);
+        QVERIFY(!card->findChild<QFrame *>(QStringLiteral("effTotale"))->isVisible());
+        QVERIFY(card->findChild<QFrame *>(QStringLiteral("effUno"))->isVisible());
+    }
+
+    // Focus that goes to a control no table names leaves the field too.
+    void focusToAnUnnamedControlLeaves() {
+        auto *other = new QPushButton(QStringLiteral("Altro"), card->panel());
+        other->setGeometry(400, 200, 80, 24);
+        other->show();
+        QLineEdit *tot = card->field("txtTotale");
+        tot->setFocus();
+        other->setFocus();
+        QCOMPARE(card->leaves, 1);
+        QVERIFY(!card->findChild<QFrame *>(QStringLiteral("effTotale"))->isVisible());
+        tot->setFocus();
+        card->field("txtUno")->setFocus();
+        QCOMPARE(card->leaves, 2); // once per leaving, never twice
     }
 
     void dateFieldEmptiesOrOpensThePicker() {
