@@ -67,9 +67,11 @@ int main(int argc, char *argv[]) {
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        {
+        { // block by block, as the search reads, so the whole file is never held
             ArchiveVisit visit = archive.open(ArchiveVisit::Reading);
-            sink += visit.readAll().size();
+            const qint64 count = visit.count();
+            for (qint64 first = 1; first <= count; first += 256)
+                sink += visit.readBlock(first, int(std::min<qint64>(256, count - first + 1))).size();
         }
         raw.push_back(t.nsecsElapsed() / 1e6);
 

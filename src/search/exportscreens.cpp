@@ -9,6 +9,8 @@
 #include "platform/wholefile.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,26 +57,26 @@ const QString ExportScreen::exportFailedMessage = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia gi\u00E0 aperto.");
 
 ExportScreen::ExportScreen(QWidget *owner, const Config &config, QString archivePath)
-    : DialogScreen(owner, QLatin1String(config.objectName), QString::fromUtf8(config.caption), QSize(960, 640),
+    : DialogScreen(owner, QLatin1String(config.objectName), QString::fromUtf8(config.caption), QSize(920, 640),
                    ScreenCentre),
       m_config(config), m_archivePath(std::move(archivePath)), m_model(new ExportModel(config.design(), this)) {
     Style::paintPanel(this);
-    Style::staticPicture(this, QStringLiteral("imgBanner"), QStringLiteral(":/dialogs/elenco.svg"), QRect(0, 0, 960, 64));
-    QLabel *title = Style::caption(this, QString::fromUtf8(config.caption).trimmed(), QRect(88, 14, 600, 36), true);
+    Style::staticPicture(this, QStringLiteral("imgBanner"), QStringLiteral(":/dialogs/elenco.svg"), QRect(0, 0, 920, 64));
+    QLabel *title = Style::caption(this, QString::fromUtf8(config.caption).trimmed(), QRect(88, 14, 580, 36), true);
     QFont titleFont = title->font();
     titleFont.setPixelSize(18);
     title->setFont(titleFont);
     title->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::navy.name()));
     cmdEsporta = Style::picture(this, QStringLiteral("cmdEsporta"), QStringLiteral(":/toolbar/esporta.svg"),
-                                QRect(720, 6, 72, 52), QStringLiteral("Esporta"));
+                                QRect(672, 6, 72, 52), QStringLiteral("Esporta"));
     cmdGuida = Style::picture(this, QStringLiteral("cmdGuida"), QStringLiteral(":/toolbar/guida.svg"),
-                              QRect(800, 6, 72, 52), QStringLiteral("Guida"));
+                              QRect(752, 6, 72, 52), QStringLiteral("Guida"));
     cmdEsci = Style::picture(this, QStringLiteral("cmdEsci"), QStringLiteral(":/toolbar/esci.svg"),
-                             QRect(880, 6, 72, 52), QStringLiteral("Esci"));
+                             QRect(832, 6, 72, 52), QStringLiteral("Esci"));
 
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
-    grdRecords->setGeometry(8, 72, 944, 532);
+    grdRecords->setGeometry(8, 72, 904, 532);
     grdRecords->setModel(m_model);
     grdRecords->setAlternatingRowColors(true);
     grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,10 +85,16 @@ ExportScreen::ExportScreen(QWidget *owner, const Config &config, QString archive
     grdRecords->verticalHeader()->setDefaultSectionSize(21);
     grdRecords->horizontalHeader()->setDefaultSectionSize(160);
     grdRecords->setColumnWidth(0, 56);
+    // The file's widths, narrowed for the screen, but never hiding a header.
+    const QFontMetrics metrics(grdRecords->horizontalHeader()->font());
+    const auto &columns = config.design().columns;
+    for (size_t i = 0; i < columns.size(); ++i)
+        grdRecords->setColumnWidth(int(i) + 1, std::max(columns[i].width * 4 / 5,
+                                                        metrics.horizontalAdvance(QString::fromUtf8(columns[i].gridHeader)) + 24));
     grdRecords->setStyleSheet(QStringLiteral("QTableView { background: white; alternate-background-color: #eef2f8; color: black; }"));
 
     panInfo = Style::statusLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    panInfo->setGeometry(0, 612, 960, 28);
+    panInfo->setGeometry(0, 612, 920, 28);
 
     auto *conventions = new FormConventions(this, panInfo);
     conventions->hints({

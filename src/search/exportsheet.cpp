@@ -21,15 +21,6 @@ void trimmedField(const RecordLayout &layout, const char *record, int i, const c
         --end;
 }
 
-QByteArray trimmed(const QByteArray &bytes) {
-    const char *begin = bytes.constData(), *end = begin + bytes.size();
-    while (begin < end && blank(static_cast<unsigned char>(*begin)))
-        ++begin;
-    while (end > begin && blank(static_cast<unsigned char>(end[-1])))
-        --end;
-    return QByteArray(begin, end - begin);
-}
-
 QByteArray ansi(const char *utf8) { return Ansi::encode(QString::fromUtf8(utf8)); }
 
 }
@@ -127,11 +118,7 @@ const ExportDesign &ExportDesign::workSheets() {
     return d;
 }
 
-void ExportTable::clear() {
-    m_bytes.clear();
-    m_cellEnd.clear();
-    m_rowStart.clear();
-}
+void ExportTable::clear() { m_rows.clear(); }
 
 void ExportTable::read(const ArchiveFile &archive) {
     struct Part { int field, joined; QByteArray separator; };
@@ -140,20 +127,26 @@ void ExportTable::read(const ArchiveFile &archive) {
         parts.push_back({m_design.layout.indexOf(QLatin1String(c.field)),
                          c.joinedField ? m_design.layout.indexOf(QLatin1String(c.joinedField)) : -1,
                          ansi(c.separator)});
+    Q_ASSERT(parts.size() <= size_t(maxColumns));
+    QByteArray bytes;
     try {
         archive.scan([&](qint64, const char *record) {
-            m_rowStart.push_back(quint32(m_cellEnd.size()));
-            for (const Part &p : parts) {
+            Row row;
+            bytes.clear();
+            for (size_t i = 0; i < parts.size(); ++i) {
+                const Part &p = parts[i];
                 const char *begin, *end;
                 trimmedField(m_design.layout, record, p.field, begin, end);
-                m_bytes.append(begin, end - begin);
+                bytes.append(begin, end - begin);
                 if (p.joined >= 0) {
-                    m_bytes.append(p.separator);
+                    bytes.append(p.separator);
                     trimmedField(m_design.layout, record, p.joined, begin, end);
-                    m_bytes.append(begin, end - begin);
+                    bytes.append(begin, end - begin);
                 }
-                m_cellEnd.push_back(quint32(m_bytes.size()));
+                row.ends[i] = quint16(bytes.size());
             }
+            row.bytes = QByteArray(bytes.constData(), bytes.size()); // exactly its size
+            m_rows.push_back(std::move(row));
         });
     } catch (const ArchiveError &) {
         // the grid shows what was read until then
@@ -161,27 +154,41 @@ void ExportTable::read(const ArchiveFile &archive) {
 }
 
 QByteArray ExportTable::cell(int row, int column) const {
-    const size_t i = m_rowStart[size_t(row)] + size_t(column);
-    const quint32 begin = i == 0 ? 0 : m_cellEnd[i - 1];
-    return QByteArray::fromRawData(m_bytes.constData() + begin, qsizetype(m_cellEnd[i] - begin));
+    const Row &r = m_rows[size_t(row)];
+    const int begin = column == 0 ? 0 : r.ends[size_t(column - 1)];
+    return QByteArray::fromRawData(r.bytes.constData() + begin, r.ends[size_t(column)] - begin);
 }
 
 QString ExportTable::text(int row, int column) const { return Ansi::decode(cell(row, column)); }
 
 namespace ExportWriter {
 
+namespace {
+// Appends [begin, end) with the markup characters as entities, copying the
+// runs between them whole.
+void appendEscaped(QByteArray &out, const char *begin, const char *end) {
+    const char *run = begin;
+    for (const char *p = begin; p < end; ++p) {
+        const char *entity = nullptr;
+        switch (*p) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        default: continue;
+        }
+        out.append(run, p - run);
+        out.append(entity);
+        run = p + 1;
+    }
+    out.append(run, end - run);
+}
+}
+
 QByteArray escaped(const QByteArray &bytes) {
     QByteArray out;
     out.reserve(bytes.size());
-    for (char c : bytes) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
+    appendEscaped(out, bytes.constData(), bytes.constData() + bytes.size());
     return out;
 }
 
@@ -228,8 +235,17 @@ bool write(QIODevice &out, const ExportTable &table) {
     QByteArray rows;
     for (int r = 0; r < table.rowCount(); ++r) {
         rows += "<tr>";
-        for (int c = 0; c < table.columnCount(); ++c)
-            rows += "<td style=\"text-align: left;\">" + escaped(trimmed(table.cell(r, c))) + "</td>";
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QByteArray cell = table.cell(r, c);
+            const char *begin = cell.constData(), *end = begin + cell.size();
+            while (begin < end && blank(static_cast<unsigned char>(*begin)))
+                ++begin;
+            while (end > begin && blank(static_cast<unsigned char>(end[-1])))
+                --end;
+            rows.append("<td style=\"text-align: left;\">");
+            appendEscaped(rows, begin, end);
+            rows.append("</td>");
+        }
         rows += "</tr>";
         if (rows.size() > (1 << 20) || r + 1 == table.rowCount()) {
             if (out.write(rows) != rows.size())

@@ -4,6 +4,7 @@
 #include "storage/archivefile.h"
 
 #include <QByteArray>
+#include <array>
 #include <vector>
 
 class QIODevice;
@@ -41,17 +42,22 @@ public:
     void read(const ArchiveFile &archive);
     void clear();
 
-    int rowCount() const { return int(m_rowStart.size()); }
+    int rowCount() const { return int(m_rows.size()); }
     int columnCount() const { return int(m_design.columns.size()); }
     // A view of the cell's bytes, valid until the table changes.
     QByteArray cell(int row, int column) const;
     QString text(int row, int column) const;
 
+    static constexpr int maxColumns = 25;
+
 private:
+    // One allocation per record: a large table grows without copying itself.
+    struct Row {
+        QByteArray bytes;
+        std::array<quint16, maxColumns> ends; // where each cell ends in `bytes`
+    };
     const ExportDesign &m_design;
-    QByteArray m_bytes;
-    std::vector<quint32> m_cellEnd;  // per cell, where it ends in m_bytes
-    std::vector<quint32> m_rowStart; // per row, its first cell in m_cellEnd
+    std::vector<Row> m_rows;
 };
 
 namespace ExportWriter {
