@@ -61,7 +61,7 @@ int main(int argc, char *argv[]) {
     Messages::Recorder quiet; // the export's questions answer yes
     TMisc::Recorder noViewer;  // and the file is not opened
 
-    std::vector<double> raw, search, grid, write;
+    std::vector<double> raw, search, all, grid, write;
     size_t hits = 0;
     qint64 sink = 0;
     for (int r = 0; r < runs; ++r) {
@@ -85,6 +85,13 @@ int main(int argc, char *argv[]) {
         search.push_back(t.nsecsElapsed() / 1e6);
         hits = screen.lines().size();
 
+        TfrmTrovaClienti everything(nullptr);
+        everything.show();
+        t.restart();
+        everything.btnCercaClick();
+        app.processEvents();
+        all.push_back(t.nsecsElapsed() / 1e6);
+
         t.restart();
         TfrmExpClienti exporter(nullptr);
         exporter.show();
@@ -99,6 +106,7 @@ int main(int argc, char *argv[]) {
                 records * layout.recordSize() / 1e6, hits);
     std::printf("raw read (median of %d):        %8.1f ms\n", runs, rawMs);
     std::printf("search, list shown:             %8.1f ms   ratio %.2f\n", searchMs, searchMs / rawMs);
+    std::printf("search, no criterion (all):     %8.1f ms\n", median(all));
     std::printf("export grid shown:              %8.1f ms\n", median(grid));
     std::printf("export file written:            %8.1f ms   (%.1f MB)\n", median(write),
                 QFile(dir.filePath(QStringLiteral("Clienti.xls"))).size() / 1e6);

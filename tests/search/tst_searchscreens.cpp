@@ -108,6 +108,18 @@ private slots:
         ring << ring.first();
         QCOMPARE(enterChainFault(&screen, ring), QString());
         QVERIFY(screen.panAvvio->isVisible()); // Enter never searches
+        saveScreenshot(&screen, QStringLiteral("frmTrovaContratti-criteri"));
+    }
+
+    void waitNoticeComesWithThePress() {
+        TfrmTrovaLavoro screen(nullptr, folder->file(QStringLiteral("2026.lav")));
+        showActive(screen);
+        QVERIFY(!screen.lblAttendere->isVisible());
+        QTest::mousePress(screen.btnCerca, Qt::LeftButton);
+        QVERIFY(screen.lblAttendere->isVisible());
+        QTest::mouseRelease(screen.btnCerca, Qt::LeftButton);
+        QVERIFY(!screen.panAvvio->isVisible());
+        QCOMPARE(screen.lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
     }
 
     void missingArchiveListsNoneAndIsCreated() {
