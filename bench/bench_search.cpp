@@ -52,7 +52,9 @@ int main(int argc, char *argv[]) {
         f.open(QIODevice::WriteOnly);
         for (int i = 0; i < records; ++i) {
             values[layout.indexOf(QStringLiteral("Cliente"))] =
-                QStringLiteral("%1 Cliente %2").arg(i % 7 == 0 ? QStringLiteral("ROSSI") : QStringLiteral("Bianchi")).arg(i);
+                QStringLiteral("%1 Cliente %2")
+                    .arg(i % 7 == 0 ? QStringLiteral("ROSSI") : QStringLiteral("Bianchi"))
+                    .arg(i);
             values[layout.indexOf(QStringLiteral("ComuneRes"))] = QString::fromUtf8(towns[i % 5]);
             f.write(layout.encode(values));
         }

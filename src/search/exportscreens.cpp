@@ -53,15 +53,17 @@ private:
     ExportTable m_table;
 };
 
-const QString ExportScreen::exportFailedMessage = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia gi\u00E0 aperto.");
+const QString ExportScreen::exportFailedMessage =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel "
+                   "non sia gi\u00E0 aperto.");
 
 ExportScreen::ExportScreen(QWidget *owner, const Config &config, QString archivePath)
     : DialogScreen(owner, QLatin1String(config.objectName), QString::fromUtf8(config.caption), QSize(920, 640),
                    ScreenCentre),
       m_config(config), m_archivePath(std::move(archivePath)), m_model(new ExportModel(config.design(), this)) {
     Style::paintPanel(this);
-    Style::staticPicture(this, QStringLiteral("imgBanner"), QStringLiteral(":/dialogs/elenco.svg"), QRect(0, 0, 920, 64));
+    Style::staticPicture(this, QStringLiteral("imgBanner"), QStringLiteral(":/dialogs/elenco.svg"),
+                         QRect(0, 0, 920, 64));
     QLabel *title = Style::caption(this, QString::fromUtf8(config.caption).trimmed(), QRect(88, 14, 580, 36), true);
     QFont titleFont = title->font();
     titleFont.setPixelSize(18);
@@ -89,9 +91,11 @@ ExportScreen::ExportScreen(QWidget *owner, const Config &config, QString archive
     const QFontMetrics metrics(grdRecords->horizontalHeader()->font());
     const auto &columns = config.design().columns;
     for (size_t i = 0; i < columns.size(); ++i)
-        grdRecords->setColumnWidth(int(i) + 1, std::max(columns[i].width * 4 / 5,
-                                                        metrics.horizontalAdvance(QString::fromUtf8(columns[i].gridHeader)) + 24));
-    grdRecords->setStyleSheet(QStringLiteral("QTableView { background: white; alternate-background-color: #eef2f8; color: black; }"));
+        grdRecords->setColumnWidth(int(i) + 1,
+                                   std::max(columns[i].width * 4 / 5,
+                                            metrics.horizontalAdvance(QString::fromUtf8(columns[i].gridHeader)) + 24));
+    grdRecords->setStyleSheet(
+        QStringLiteral("QTableView { background: white; alternate-background-color: #eef2f8; color: black; }"));
 
     panInfo = Style::statusLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
     panInfo->setGeometry(0, 612, 920, 28);

@@ -96,7 +96,11 @@ using ListText::column;
 
 QString contract(const char *r) {
     const RecordLayout &l = Layouts::contratto();
-    static const struct { int Cliente, ComuneCli, Data, Marca, NumContratto, TelCli; } f = {l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("ComuneCli")), l.indexOf(QStringLiteral("Data")), l.indexOf(QStringLiteral("Marca")), l.indexOf(QStringLiteral("NumContratto")), l.indexOf(QStringLiteral("TelCli"))};
+    static const struct {
+        int Cliente, ComuneCli, Data, Marca, NumContratto, TelCli;
+    } f = {l.indexOf(QStringLiteral("Cliente")),      l.indexOf(QStringLiteral("ComuneCli")),
+           l.indexOf(QStringLiteral("Data")),         l.indexOf(QStringLiteral("Marca")),
+           l.indexOf(QStringLiteral("NumContratto")), l.indexOf(QStringLiteral("TelCli"))};
     return column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.TelCli), 20) +
            QStringLiteral("  ") + column(field(l, r, f.ComuneCli), 25) + QStringLiteral("  ") +
            column(field(l, r, f.Marca), 25) + QStringLiteral("  Contratto n. ") + field(l, r, f.NumContratto) +
@@ -105,7 +109,11 @@ QString contract(const char *r) {
 
 QString customer(const char *r) {
     const RecordLayout &l = Layouts::cliente();
-    static const struct { int Cliente, Marca, Matricola, Note, Recapito; } f = {l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Marca")), l.indexOf(QStringLiteral("Matricola")), l.indexOf(QStringLiteral("Note")), l.indexOf(QStringLiteral("Recapito"))};
+    static const struct {
+        int Cliente, Marca, Matricola, Note, Recapito;
+    } f = {l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Marca")),
+           l.indexOf(QStringLiteral("Matricola")), l.indexOf(QStringLiteral("Note")),
+           l.indexOf(QStringLiteral("Recapito"))};
     return column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.Recapito), 20) +
            QStringLiteral("  ") + column(field(l, r, f.Marca), 20) + QStringLiteral("  Matr. n. ") +
            column(field(l, r, f.Matricola), 20) + QStringLiteral("  ") + field(l, r, f.Note);
@@ -113,12 +121,16 @@ QString customer(const char *r) {
 
 QString sheet(const char *r) {
     const RecordLayout &l = Layouts::lavoro();
-    static const struct { int Cliente, Data, Marca, NumScheda, TelCli, TotFattura; } f = {l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Data")), l.indexOf(QStringLiteral("Marca")), l.indexOf(QStringLiteral("NumScheda")), l.indexOf(QStringLiteral("TelCli")), l.indexOf(QStringLiteral("TotFattura"))};
+    static const struct {
+        int Cliente, Data, Marca, NumScheda, TelCli, TotFattura;
+    } f = {l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Data")),
+           l.indexOf(QStringLiteral("Marca")),   l.indexOf(QStringLiteral("NumScheda")),
+           l.indexOf(QStringLiteral("TelCli")),  l.indexOf(QStringLiteral("TotFattura"))};
     return QStringLiteral("Scheda n. ") +
-           column(field(l, r, f.NumScheda) + QStringLiteral(" del ") + field(l, r, f.Data), 24) +
-           QStringLiteral("  ") + column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") +
-           column(field(l, r, f.TelCli), 14) + QStringLiteral("  ") + column(field(l, r, f.Marca), 35) +
-           QStringLiteral("  Tot. \u20AC ") + field(l, r, f.TotFattura);
+           column(field(l, r, f.NumScheda) + QStringLiteral(" del ") + field(l, r, f.Data), 24) + QStringLiteral("  ") +
+           column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.TelCli), 14) +
+           QStringLiteral("  ") + column(field(l, r, f.Marca), 35) + QStringLiteral("  Tot. \u20AC ") +
+           field(l, r, f.TotFattura);
 }
 
 }

@@ -82,7 +82,8 @@ SearchScreen::SearchScreen(QWidget *owner, const Config &config, QString archive
     lblTrovate->setObjectName(QStringLiteral("lblTrovate"));
     lblTrovate->setAlignment(Qt::AlignCenter);
     if (QLabel *hint = findChild<QLabel *>(QStringLiteral("lblDoppioClic")))
-        hint->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::crimson.name()));
+        hint->setStyleSheet(
+            QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::crimson.name()));
 
     // The criteria panel covers the result panel until "Cerca".
     panAvvio = new QWidget(this);
@@ -92,19 +93,22 @@ SearchScreen::SearchScreen(QWidget *owner, const Config &config, QString archive
     Style::paintPanel(panAvvio);
     Style::staticPicture(panAvvio, QStringLiteral("imgBannerAvvio"), QStringLiteral(":/dialogs/elenco.svg"),
                          QRect(0, 0, 920, 64));
-    QLabel *title = Style::caption(panAvvio, QString::fromUtf8(config.design.caption).trimmed(), QRect(88, 14, 800, 36), true);
+    QLabel *title =
+        Style::caption(panAvvio, QString::fromUtf8(config.design.caption).trimmed(), QRect(88, 14, 800, 36), true);
     QFont titleFont = title->font();
     titleFont.setPixelSize(20);
     title->setFont(titleFont);
     title->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::navy.name()));
-    Style::caption(panAvvio,
-                   QStringLiteral("Immettere nei campi prescelti una o pi\u00F9 parole consecutive presenti nelle schede "
-                                  "da trovare e premere il pulsante Cerca."),
-                   QRect(16, 76, 888, 18));
+    Style::caption(
+        panAvvio,
+        QStringLiteral("Immettere nei campi prescelti una o pi\u00F9 parole consecutive presenti nelle schede "
+                       "da trovare e premere il pulsante Cerca."),
+        QRect(16, 76, 888, 18));
     Style::caption(panAvvio, QStringLiteral("Lasciare in bianco tutti gli altri campi."), QRect(16, 94, 888, 18));
-    Style::caption(panAvvio,
-                   QStringLiteral("Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente."),
-                   QRect(16, 112, 888, 18));
+    Style::caption(
+        panAvvio,
+        QStringLiteral("Per ogni ricerca \u00E8 possibile utilizzare uno o pi\u00F9 campi contemporaneamente."),
+        QRect(16, 112, 888, 18));
     for (int i = 0; i < 10; ++i) {
         const Criterion &c = config.criteria[size_t(i)];
         const int top = 142 + i * 40;
@@ -115,9 +119,11 @@ SearchScreen::SearchScreen(QWidget *owner, const Config &config, QString archive
                                   QRect(232, 596, 456, 20), true);
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere->setAlignment(Qt::AlignCenter);
-    lblAttendere->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::crimson.name()));
+    lblAttendere->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: transparent; }").arg(Style::crimson.name()));
     lblAttendere->hide();
-    btnAnnulla = Style::button(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), QRect(16, 588, 200, 36));
+    btnAnnulla =
+        Style::button(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"), QRect(16, 588, 200, 36));
     btnCerca = Style::button(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"), QRect(704, 588, 200, 36));
     panAvvio->raise();
 
