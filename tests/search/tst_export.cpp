@@ -239,6 +239,22 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files).filter(QStringLiteral("Clienti.xls")).size(), 1);
     }
 
+    // No injection: a folder that refuses the new file.
+    void refusingFolderLeavesNoFile() {
+        folder->writeBytes(QStringLiteral("Clienti.pro"), record(Layouts::cliente(), {{"Cliente", QStringLiteral("Rossi")}}));
+        TfrmExpClienti screen(nullptr);
+        screen.show();
+        {
+            ReadOnlyFolder readOnly(*folder);
+            if (!readOnly.active())
+                QSKIP("the folder cannot be made to refuse new files here");
+            screen.cmdEsportaClick();
+        }
+        QCOMPARE(recorder->last().text, ExportScreen::exportFailedMessage);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("Clienti.pro")});
+        QVERIFY(shell->opened.isEmpty());
+    }
+
     void emptyArchiveGivesTheHeaderRow() {
         TfrmExpContratti screen(nullptr);
         screen.show();

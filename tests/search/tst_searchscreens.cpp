@@ -243,6 +243,27 @@ private slots:
         QVERIFY(card.chkRiconsegnato->isChecked());
     }
 
+    void contractLoadsEveryFieldAndItsPosition() {
+        const RecordLayout &l = Layouts::contratto();
+        QStringList contract(l.fieldCount());
+        contract[l.indexOf(QStringLiteral("Cliente"))] = QStringLiteral("Gialli");
+        contract[l.indexOf(QStringLiteral("ProvCli"))] = QStringLiteral("FC");
+        contract[l.indexOf(QStringLiteral("File01"))] = QStringLiteral("foto.jpg");
+        contract[l.indexOf(QStringLiteral("NumContratto"))] = QStringLiteral("5");
+        QStringList other = contract;
+        other[l.indexOf(QStringLiteral("Cliente"))] = QStringLiteral("Altri");
+        folder->writeBytes(QStringLiteral("Contratti.pro"), l.encode(other) + l.encode(contract));
+        TfrmContratto card;
+        TfrmTrovaContratti screen(&card);
+        screen.lblMemory->setText(QStringLiteral("contratti"));
+        QCOMPARE(cerca(screen, {{0, "GIALLI"}}), 1);
+        doubleClick(screen, 0);
+        QCOMPARE(card.txtCliente->text(), QStringLiteral("Gialli"));
+        QCOMPARE(RecordBinding::text(&card, QStringLiteral("txtProvCli")), QStringLiteral("FC"));
+        QCOMPARE(RecordBinding::text(&card, QStringLiteral("lblFile01")), QStringLiteral("foto.jpg"));
+        QCOMPARE(card.lblPosizione->text(), QStringLiteral("2"));
+    }
+
     void unreadableArchiveStaysOnCriteria() {
         QDir().mkpath(folder->file(QStringLiteral("Contratti.pro"))); // a folder where the file should be
         TfrmTrovaContratti screen(nullptr);
