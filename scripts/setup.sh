@@ -12,6 +12,7 @@ ordivo_packages=(
   fonts-liberation fonts-dejavu-core
   poppler-utils qpdf libqpdf-dev xdg-utils qt6-translations-l10n desktop-file-utils
   xvfb xauth
+  libreoffice-calc-nogui
 )
 
 ordivo_install_packages() {

@@ -4,6 +4,8 @@
 
 #include "contracts/frmcontratto.h"
 #include "customers/frmclienti.h"
+#include "search/exportscreens.h"
+#include "search/searchscreens.h"
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
@@ -11,9 +13,16 @@
 #include "worksheets/frmmenulavoro.h"
 #include "worksheets/frmmenuriepcosti.h"
 
+#include "gui/picturebutton.h"
+
+#include <QLabel>
 #include <QLineEdit>
+#include <functional>
+#include <memory>
 
 namespace Startup {
+
+void wireSearchAndExport();
 
 // Dialogs are created by their openers each time, so only the single
 // instances come into being here.
@@ -27,6 +36,39 @@ void createScreens() {
     frmMenuRiepCosti = new TfrmMenuRiepCosti;
     frmLavoro = new TfrmLavoro;
     frmClienti = new TfrmClienti;
+    wireSearchAndExport();
+}
+
+// The cards lie beside the search screens in the layers, so the buttons that
+// open them are wired here, where every screen is known. Each click opens a
+// fresh dialog owned by the card, modally, and frees it when it closes.
+void opens(QAbstractButton *button, QWidget *owner, std::function<QDialog *()> make) {
+    QObject::connect(button, &QAbstractButton::clicked, owner, [make] {
+        std::unique_ptr<QDialog> dialog(make());
+        dialog->exec();
+    });
+}
+
+QDialog *withMode(SearchScreen *screen, const char *mode) {
+    screen->lblMemory->setText(QLatin1String(mode));
+    return screen;
+}
+
+void wireSearchAndExport() {
+    const auto sheets = [] { return frmLavoro->lblFile->text(); };
+    opens(frmContratto->cmdTrova, frmContratto,
+          [] { return withMode(new TfrmTrovaContratti(frmContratto), "contratti"); });
+    opens(frmContratto->cmdImporta, frmContratto,
+          [] { return withMode(new TfrmTrovaClienti(frmContratto), "contratto"); });
+    opens(frmClienti->cmdTrova, frmClienti, [] { return withMode(new TfrmTrovaClienti(frmClienti), "clienti"); });
+    opens(frmLavoro->cmdImporta, frmLavoro, [] { return withMode(new TfrmTrovaClienti(frmLavoro), "lavoro"); });
+    opens(frmLavoro->cmdTrova, frmLavoro,
+          [=] { return withMode(new TfrmTrovaLavoro(frmLavoro, sheets()), "lavoro"); });
+    opens(frmMenuRiepCosti->impCodTariffa, frmMenuRiepCosti,
+          [] { return withMode(new TfrmTrovaClienti(frmMenuRiepCosti), "riepilogo"); });
+    opens(frmContratto->cmdEsporta, frmContratto, [] { return new TfrmExpContratti(frmContratto); });
+    opens(frmClienti->cmdEsporta, frmClienti, [] { return new TfrmExpClienti(frmClienti); });
+    opens(frmLavoro->cmdEsporta, frmLavoro, [=] { return new TfrmExpLavoro(frmLavoro, sheets()); });
 }
 
 void showFirstScreen() {

@@ -51,9 +51,10 @@ protected:
     // Before printing: may change the title and the lines, or return false
     // to print nothing. By default the lines go out unchanged.
     virtual bool printout(QString &title, QStringList &lines);
+    // Replaces the lines shown (a screen that lists on demand, not on show).
+    void setLines(ListLines lines);
 
 private:
-    void setLines(ListLines lines);
 
     ListModel *m_model;
     QString m_printTitle;

@@ -266,6 +266,49 @@ private slots:
         QCOMPARE(visible(), QStringList{QStringLiteral("frmAvvio")});
     }
 
+    // Every search and export button opens its screen, owned by its card,
+    // in the mode the card gives it.
+    void searchAndExportButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("contract Trova") << "frmContratto.cmdTrova" << "frmTrovaContratti" << "contratti";
+        QTest::newRow("contract Importa") << "frmContratto.cmdImporta" << "frmTrovaClienti" << "contratto";
+        QTest::newRow("contract Esporta") << "frmContratto.cmdEsporta" << "frmExpContratti" << "";
+        QTest::newRow("customer Trova") << "frmClienti.cmdTrova" << "frmTrovaClienti" << "clienti";
+        QTest::newRow("customer Esporta") << "frmClienti.cmdEsporta" << "frmExpClienti" << "";
+        QTest::newRow("work sheet Trova") << "frmLavoro.cmdTrova" << "frmTrovaLavoro" << "lavoro";
+        QTest::newRow("work sheet Importa") << "frmLavoro.cmdImporta" << "frmTrovaClienti" << "lavoro";
+        QTest::newRow("work sheet Esporta") << "frmLavoro.cmdEsporta" << "frmExpLavoro" << "";
+        QTest::newRow("cost criteria customer") << "frmMenuRiepCosti.impCodTariffa" << "frmTrovaClienti" << "riepilogo";
+    }
+    void searchAndExportButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QString, mode);
+        const QStringList parts = button.split(u'.');
+        QWidget *card = ScreenRegistry::find(parts[0]);
+        QVERIFY(card);
+        frmLavoro->lblFile->setText(folder->file(QStringLiteral("2026.lav")));
+        QString opened, memory;
+        QWidget *owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                opened = w->objectName();
+                owner = w->parentWidget();
+                if (auto *label = w->findChild<QLabel *>(QStringLiteral("lblMemory")))
+                    memory = label->text();
+                w->close();
+            }
+        });
+        card->show();
+        click(card->findChild<QAbstractButton *>(parts[1]));
+        card->hide();
+        QCOMPARE(opened, screen);
+        QCOMPARE(owner, card);
+        QCOMPARE(memory, mode);
+    }
+
     void waysOut_data() {
         QTest::addColumn<QString>("way");
         QTest::newRow("exit picture") << "imgEsci";
