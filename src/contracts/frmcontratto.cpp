@@ -112,10 +112,7 @@ void TfrmContratto::connectActions() {
     connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmContratto::cmdNuovoClick);
     connect(cmdDuplica, &QAbstractButton::clicked, this, &TfrmContratto::cmdDuplicaClick);
     connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmContratto::cmdSalvaClick);
-    connect(cmdPrimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::First); });
-    connect(cmdIndietro, &QAbstractButton::clicked, this, [this] { browse(NavButton::Previous); });
-    connect(cmdAvanti, &QAbstractButton::clicked, this, [this] { browse(NavButton::Next); });
-    connect(cmdUltimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::Last); });
+    connectNavigation();
     connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnData, &QAbstractButton::clicked, this, [this] { txtData->setText(Dates::today()); });
     connect(cmdPDF, &QAbstractButton::clicked, this,

@@ -36,7 +36,7 @@ public:
     void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
-    void browse(NavButton button);
+    void browse(NavButton button) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

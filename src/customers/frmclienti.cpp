@@ -105,10 +105,7 @@ void TfrmClienti::connectActions() {
     connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmClienti::cmdNuovoClick);
     connect(cmdDuplica, &QAbstractButton::clicked, this, &TfrmClienti::cmdDuplicaClick);
     connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmClienti::cmdSalvaClick);
-    connect(cmdPrimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::First); });
-    connect(cmdIndietro, &QAbstractButton::clicked, this, [this] { browse(NavButton::Previous); });
-    connect(cmdAvanti, &QAbstractButton::clicked, this, [this] { browse(NavButton::Next); });
-    connect(cmdUltimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::Last); });
+    connectNavigation();
     connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdFile, &QAbstractButton::clicked, this, [this] { TfrmAllegaCartella::open(this, QStringLiteral("clienti")); });
     connect(cmdGuida, &QAbstractButton::clicked, this, [this] { showHelp(this, HelpTopic::Customers); });

@@ -2,6 +2,7 @@
 // A card: a working screen whose controls are reached by their names, the
 // way its tables name them.
 #include "screens.h"
+#include "storage/navigation.h"
 
 class CardScreen : public WorkingScreen {
     Q_OBJECT
@@ -13,4 +14,11 @@ public:
     QWidget *control(const char *name) const;
     QString text(const char *name) const; // trimmed
     void setText(const char *name, const QString &value);
+
+    // First, Previous, Next and Last, each with the failure kind of its card.
+    virtual void browse(NavButton button) = 0;
+
+protected:
+    // cmdPrimo, cmdIndietro, cmdAvanti and cmdUltimo browse the archive.
+    void connectNavigation();
 };

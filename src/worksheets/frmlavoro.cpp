@@ -106,10 +106,7 @@ void TfrmLavoro::document() {
 void TfrmLavoro::connectActions() {
     connect(cmdNuovo, &QAbstractButton::clicked, this, &TfrmLavoro::cmdNuovoClick);
     connect(cmdSalva, &QAbstractButton::clicked, this, &TfrmLavoro::cmdSalvaClick);
-    connect(cmdPrimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::First); });
-    connect(cmdIndietro, &QAbstractButton::clicked, this, [this] { browse(NavButton::Previous); });
-    connect(cmdAvanti, &QAbstractButton::clicked, this, [this] { browse(NavButton::Next); });
-    connect(cmdUltimo, &QAbstractButton::clicked, this, [this] { browse(NavButton::Last); });
+    connectNavigation();
     connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdStampa, &QAbstractButton::clicked, this, [this] { document<TfrmStampaLav>(); });
     connect(cmdAnteprima, &QAbstractButton::clicked, this, [this] { document<TfrmAnteprimaLav>(); });
