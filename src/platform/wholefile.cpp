@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -78,6 +79,21 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     return true;
 }
 
+// The content goes into a temporary beside the file, named "<name>.XXXXXX";
+// a process killed before the rename leaves it there. Writers of one file
+// take turns under its lock, so a temporary of the file seen at the start of
+// a write is a leftover. Only exactly that name is removed.
+void removeLeftovers(const QString &path) {
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QRegularExpression made(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QStringList candidates = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : candidates)
+        if (made.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+}
+
 } // namespace
 
 bool write(const QString &path, const QByteArray &bytes, QString *reason) {
@@ -85,6 +101,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason) {
 }
 
 bool write(const QString &path, const std::function<bool(QIODevice &)> &produce, QString *reason) {
+    removeLeftovers(path);
     QSaveFile file(path);
     const bool asideRefused = injected(Stage::CreateAside, path);
     if (injected(Stage::Open, path) || asideRefused || !file.open(QIODevice::WriteOnly)) {

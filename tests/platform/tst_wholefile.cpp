@@ -23,6 +23,27 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
     }
 
+    // A writer killed between writing its temporary and the rename leaves
+    // "<name>.XXXXXX" beside the file: the next write of that file clears it,
+    // and nothing else that only looks alike.
+    void leftoverTemporaryIsRemovedByTheNextWrite() {
+        ProgramFolderFixture folder;
+        const QStringList kept = {QStringLiteral("Contratti.ini"), QStringLiteral("Contratti.ini.bak"),
+                                  QStringLiteral("Contratti.ini.Ab1234x"), QStringLiteral("Contratti.ini.Ab-123"),
+                                  QStringLiteral("Clienti.pro.Ab1234"), QStringLiteral("xContratti.ini.Ab1234")};
+        for (const QString &name : kept)
+            QVERIFY(WholeFile::write(folder.file(name), kOld));
+        QFile leftover(folder.file(QStringLiteral("Contratti.ini.pT9vJm")));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half");
+        leftover.close();
+        QVERIFY(WholeFile::write(folder.file(QStringLiteral("Contratti.ini")), kNew));
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")), kNew);
+    }
+
     // A small write is only buffered until the end: a failure there must not
     // put an empty or cut file in place of the old one.
     void fullDiskLeavesTheOldFile() {
