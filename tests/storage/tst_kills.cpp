@@ -61,7 +61,8 @@ QStringList stamped(const RecordLayout &layout, const QString &stamp) {
             for (const Kind &kind : kinds()) {
                 const ArchiveFile archive(folder + kind.file, kind.layout);
                 const qint64 at = archive.append(stamped(kind.layout, QStringLiteral("A%1").arg(++n)));
-                archive.overwrite(1 + qint64(n % quint64(at)), stamped(kind.layout, QStringLiteral("O%1").arg(++n)));
+                const qint64 earlier = 1 + qint64(n % quint64(at));
+                archive.overwrite(earlier, stamped(kind.layout, QStringLiteral("O%1").arg(++n)));
             }
             Settings::file().write(Settings::contractNumbering, Settings::startKey, QString::number(++n));
         }
