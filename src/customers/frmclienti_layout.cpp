@@ -14,14 +14,7 @@
 
 namespace {
 
-enum class Kind { Edit, Centred, Provinces };
-
-struct Place {
-    const char *name;
-    const char *caption;
-    int x, y, w;
-    Kind kind = Kind::Edit;
-};
+using CardLayout::FieldKind;
 
 // Five sections down the left; y is a field's top, its caption stands above it.
 constexpr int H = CardLayout::FieldHeight;
@@ -34,15 +27,15 @@ constexpr CardLayout::Section kSections[] = {
 };
 constexpr int row(int section, int r) { return CardLayout::row(kSections[section], r); }
 
-const Place kPlaces[] = {
+const CardLayout::Field kPlaces[] = {
     {"txtCliente", "Cognome e nome o ragione sociale:", 72, row(0, 0), 300},
-    {"txtDataNasc", "Data di nascita:", 380, row(0, 0), 110, Kind::Centred},
+    {"txtDataNasc", "Data di nascita:", 380, row(0, 0), 110, FieldKind::Centred},
     {"txtComuneNasc", "Comune di nascita:", 498, row(0, 0), 250},
-    {"txtProvNasc", "Prov.", 756, row(0, 0), 66, Kind::Provinces},
-    {"txtSesso", "Sesso:", 72, row(0, 1), 50, Kind::Centred},
+    {"txtProvNasc", "Prov.", 756, row(0, 0), 66, FieldKind::List, Style::provinces},
+    {"txtSesso", "Sesso:", 72, row(0, 1), 50, FieldKind::Centred},
     {"txtRecapito", "Recapito preferenziale:", 130, row(0, 1), 230},
     {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 368, row(0, 1), 380},
-    {"txtProvRes", "Prov.", 756, row(0, 1), 66, Kind::Provinces},
+    {"txtProvRes", "Prov.", 756, row(0, 1), 66, FieldKind::List, Style::provinces},
     {"txtComuneRes", "Comune di residenza:", 72, row(0, 2), 250},
     {"txtCapRes", "CAP:", 330, row(0, 2), 80},
     {"txtEstremi", "Modalit\u00E0 di pagamento:", 418, row(0, 2), 404},
@@ -68,8 +61,8 @@ const Place kPlaces[] = {
     {"txtCaratteristiche", "Caratteristiche tecniche:", 518, row(3, 1), 304},
 
     {"txtQuestioni", "Questioni in sospeso:", 72, row(4, 0), 560},
-    {"txtDataScade", "Data scadenza:", 72, row(4, 1), 130, Kind::Centred},
-    {"txtPreavviso", "Giorni di preavviso:", 230, row(4, 1), 80, Kind::Centred},
+    {"txtDataScade", "Data scadenza:", 72, row(4, 1), 130, FieldKind::Date},
+    {"txtPreavviso", "Giorni di preavviso:", 230, row(4, 1), 80, FieldKind::Centred},
     {"txtNote", "Note:", 72, row(4, 2), 560},
 };
 
@@ -98,11 +91,6 @@ const CardLayout::Tool<TfrmClienti> kTools[] = {
     {&TfrmClienti::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };
 
-int maxLength(const char *control) {
-    const RecordLayout &l = Layouts::cliente();
-    return l.field(l.indexOf(QLatin1String(control + 3))).maxLength;
-}
-
 } // namespace
 
 void TfrmClienti::buildLayout() {
@@ -111,22 +99,11 @@ void TfrmClienti::buildLayout() {
 
     CardLayout::placeSections(p, kSections);
 
-    for (const Place &f : kPlaces) {
-        Style::caption(p, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.w + 60, 16));
-        const QRect geometry(f.x, f.y, f.w, H);
-        if (f.kind == Kind::Provinces) {
-            Style::list(p, QLatin1String(f.name), Style::provinces(), 2, geometry);
-            continue;
-        }
-        QLineEdit *e = Style::edit(p, QLatin1String(f.name), maxLength(f.name), geometry);
-        if (f.kind == Kind::Centred)
-            e->setAlignment(Qt::AlignCenter);
-    }
+    CardLayout::placeFields(p, Layouts::cliente(), kPlaces);
     CardLayout::placeBeside(this, p, kBeside);
 
     txtCliente = Controls::require<QLineEdit>(this, QStringLiteral("txtCliente"));
     txtDataScade = Controls::require<QLineEdit>(this, QStringLiteral("txtDataScade"));
-    txtDataScade->setReadOnly(true);
     txtPreavviso = Controls::require<QLineEdit>(this, QStringLiteral("txtPreavviso"));
     txtPreavviso->setText(QStringLiteral("0"));
     txtEmail = Controls::require<QLineEdit>(this, QStringLiteral("txtEmail"));

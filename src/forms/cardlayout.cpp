@@ -4,6 +4,9 @@
 #include "gui/style.h"
 
 #include <QLabel>
+#include <QLineEdit>
+
+#include "storage/recordlayout.h"
 
 namespace CardLayout {
 
@@ -14,6 +17,26 @@ void placeSections(QWidget *panel, const Section *sections, std::size_t count) {
                        QRect(SectionLeft, s.top, SectionWidth, 30 + s.rows * RowPitch - 8));
         Style::staticPicture(panel, QStringLiteral("img") + QLatin1String(s.name + 3), QLatin1String(s.picture),
                              QRect(SectionLeft + 10, s.top + 18, 48, 48));
+    }
+}
+
+void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Field &f = fields[i];
+        Style::caption(panel, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.width + 60, 16));
+        const QRect geometry(f.x, f.y, f.width, FieldHeight);
+        const QString name = QLatin1String(f.name);
+        const int length = f.kind == FieldKind::Date ? 10 : layout.field(layout.indexOf(name.mid(3))).maxLength;
+        if (f.kind == FieldKind::List) {
+            Style::list(panel, name, f.items(), length, geometry);
+            continue;
+        }
+        QLineEdit *e = Style::edit(panel, name, length, geometry);
+        if (f.kind == FieldKind::Centred || f.kind == FieldKind::Date)
+            e->setAlignment(Qt::AlignCenter);
+        else if (f.kind == FieldKind::Right)
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->setReadOnly(f.kind == FieldKind::Date);
     }
 }
 

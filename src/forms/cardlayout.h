@@ -4,12 +4,14 @@
 // fields; at the right the column of picture buttons two by two, and under
 // it the navigation row with lblPosizione between the arrows.
 #include <QList>
+#include <QStringList>
 #include <cstddef>
 #include <vector>
 
 class PictureButton;
 class QLabel;
 class QWidget;
+class RecordLayout;
 
 namespace CardLayout {
 
@@ -27,6 +29,22 @@ void placeSections(QWidget *panel, const Section *sections, std::size_t count);
 template <std::size_t N>
 void placeSections(QWidget *panel, const Section (&sections)[N]) {
     placeSections(panel, sections, N);
+}
+
+// A field with its caption above it. A list takes its items from `items`;
+// a date is read-only (the picker fills it) and takes "dd/mm/yyyy".
+enum class FieldKind { Edit, Centred, Right, Date, List };
+struct Field {
+    const char *name; // "txtCliente": its length is the record field's
+    const char *caption;
+    int x, y, width;
+    FieldKind kind = FieldKind::Edit;
+    const QStringList &(*items)() = nullptr;
+};
+void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields, std::size_t count);
+template <std::size_t N>
+void placeFields(QWidget *panel, const RecordLayout &layout, const Field (&fields)[N]) {
+    placeFields(panel, layout, fields, N);
 }
 
 // A small picture button beside a field.

@@ -14,14 +14,17 @@
 
 namespace {
 
-enum class Kind { Edit, Centred, Bold, Right, Date, Places, States };
+using CardLayout::FieldKind;
 
-struct Place {
-    const char *name;
-    const char *caption;
-    int x, y, w;
-    Kind kind = Kind::Edit;
-};
+const QStringList &places() {
+    static const QStringList items = {QStringLiteral("Laboratorio tecnico"), QStringLiteral("Domicilio Cliente")};
+    return items;
+}
+const QStringList &states() {
+    static const QStringList items = {QStringLiteral("Non pronto"), QStringLiteral("Non riparabile"),
+                                      QStringLiteral("Riparato"), QStringLiteral("Revisionato")};
+    return items;
+}
 
 // Five blocks down the left; y is a field's top, its caption stands above it.
 constexpr int H = CardLayout::FieldHeight;
@@ -34,9 +37,9 @@ constexpr CardLayout::Section kSections[] = {
 };
 constexpr int row(int section, int r) { return CardLayout::row(kSections[section], r); }
 
-const Place kPlaces[] = {
-    {"txtNumScheda", "Scheda di Lavoro n.", 72, row(0, 0), 150, Kind::Bold},
-    {"txtData", "Data emissione:", 236, row(0, 0), 110, Kind::Date},
+const CardLayout::Field kPlaces[] = {
+    {"txtNumScheda", "Scheda di Lavoro n.", 72, row(0, 0), 150, FieldKind::Centred},
+    {"txtData", "Data emissione:", 236, row(0, 0), 110, FieldKind::Date},
     {"txtPagamento", "Modalit\u00E0 di pagamento:", 390, row(0, 0), 432},
 
     {"txtTipoImpianto", "Tipo impianto:", 72, row(1, 0), 240},
@@ -52,22 +55,22 @@ const Place kPlaces[] = {
     {"txtTelCli", "Tel.", 640, row(2, 0), 182},
     {"txtIndirizzoCli", "Indirizzo e citt\u00E0 di residenza:", 72, row(2, 1), 750},
 
-    {"txtDataAccetta", "Data inizio lavori:", 72, row(3, 0), 110, Kind::Date},
-    {"txtOraAccetta", "Ora:", 220, row(3, 0), 60, Kind::Centred},
-    {"txtLuogo", "Luogo intervento:", 322, row(3, 0), 226, Kind::Places},
+    {"txtDataAccetta", "Data inizio lavori:", 72, row(3, 0), 110, FieldKind::Date},
+    {"txtOraAccetta", "Ora:", 220, row(3, 0), 60, FieldKind::Centred},
+    {"txtLuogo", "Luogo intervento:", 322, row(3, 0), 226, FieldKind::List, places},
     {"txtTecnico", "Tecnico esecutore:", 556, row(3, 0), 266},
     {"txtAnomalie", "Anomalie segnalate dal Cliente:", 72, row(3, 1), 371},
     {"txtControlli", "Controlli effettuati:", 451, row(3, 1), 371},
     {"txtLavori", "Lavori eseguiti:", 72, row(3, 2), 371},
     {"txtRicambi", "Ricambi e materiali utilizzati:", 451, row(3, 2), 371},
     {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 72, row(3, 3), 371},
-    {"txtStato", "Stato dei lavori:", 451, row(3, 3), 371, Kind::States},
+    {"txtStato", "Stato dei lavori:", 451, row(3, 3), 371, FieldKind::List, states},
     {"txtAnnotazioni", "Annotazioni:", 72, row(3, 4), 750},
 
     {"txtFattura", "Estremi ricevuta o fattura:", 72, row(4, 0), 200},
-    {"txtTotFattura", "Importo totale:", 280, row(4, 0), 100, Kind::Right},
-    {"txtDataRiconsegna", "Data riconsegna:", 388, row(4, 0), 110, Kind::Date},
-    {"txtOraRiconsegna", "Ora:", 536, row(4, 0), 60, Kind::Centred},
+    {"txtTotFattura", "Importo totale:", 280, row(4, 0), 100, FieldKind::Right},
+    {"txtDataRiconsegna", "Data riconsegna:", 388, row(4, 0), 110, FieldKind::Date},
+    {"txtOraRiconsegna", "Ora:", 536, row(4, 0), 60, FieldKind::Centred},
 };
 
 // Small buttons beside their fields.
@@ -96,14 +99,6 @@ const CardLayout::Tool<TfrmLavoro> kTools[] = {
     {&TfrmLavoro::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };
 
-// Every field takes its record field's length; a date field takes a date.
-int maxLength(const char *control, Kind kind) {
-    if (kind == Kind::Date)
-        return 10;
-    const RecordLayout &l = Layouts::lavoro();
-    return l.field(l.indexOf(QLatin1String(control + 3))).maxLength;
-}
-
 QCheckBox *checkBox(QWidget *p, const char *name, const char *caption, const QRect &geometry) {
     auto *box = new QCheckBox(QString::fromUtf8(caption), p);
     box->setObjectName(QLatin1String(name));
@@ -120,26 +115,7 @@ void TfrmLavoro::buildLayout() {
 
     CardLayout::placeSections(p, kSections);
 
-    for (const Place &f : kPlaces) {
-        Style::caption(p, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.w + 60, 16));
-        const QRect geometry(f.x, f.y, f.w, H);
-        if (f.kind == Kind::Places || f.kind == Kind::States) {
-            const QStringList items =
-                f.kind == Kind::Places
-                    ? QStringList{QStringLiteral("Laboratorio tecnico"), QStringLiteral("Domicilio Cliente")}
-                    : QStringList{QStringLiteral("Non pronto"), QStringLiteral("Non riparabile"),
-                                  QStringLiteral("Riparato"), QStringLiteral("Revisionato")};
-            Style::list(p, QLatin1String(f.name), items, maxLength(f.name, f.kind), geometry);
-            continue;
-        }
-        QLineEdit *e = Style::edit(p, QLatin1String(f.name), maxLength(f.name, f.kind), geometry);
-        if (f.kind == Kind::Centred || f.kind == Kind::Date || f.kind == Kind::Bold)
-            e->setAlignment(Qt::AlignCenter);
-        if (f.kind == Kind::Right)
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (f.kind == Kind::Date)
-            e->setReadOnly(true);
-    }
+    CardLayout::placeFields(p, Layouts::lavoro(), kPlaces);
     CardLayout::placeBeside(this, p, kBeside);
 
     txtNumScheda = Controls::require<QLineEdit>(this, QStringLiteral("txtNumScheda"));
