@@ -23,11 +23,12 @@ public:
     ExportModel(const ExportDesign &design, QObject *parent) : QAbstractTableModel(parent), m_table(design) {}
 
     ExportTable &table() { return m_table; }
-    void reload(const ArchiveFile &archive) {
+    bool reload(const ArchiveFile &archive) {
         beginResetModel();
         m_table.clear();
-        m_table.read(archive);
+        const bool whole = m_table.read(archive);
         endResetModel();
+        return whole;
     }
 
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_table.rowCount(); }
@@ -119,8 +120,11 @@ void ExportScreen::showEvent(QShowEvent *event) {
     if (event->spontaneous())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_model->reload(ArchiveFile(m_archivePath, m_config.design().layout));
+    const bool whole = m_model->reload(ArchiveFile(m_archivePath, m_config.design().layout));
     QApplication::restoreOverrideCursor();
+    // An archive read only in part would be exported as if it were whole.
+    if (!whole)
+        Messages::error(this, ArchiveError::message());
 }
 
 // Written whole or not at all: a file held by the spreadsheet program stays

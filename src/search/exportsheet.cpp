@@ -120,7 +120,7 @@ const ExportDesign &ExportDesign::workSheets() {
 
 void ExportTable::clear() { m_rows.clear(); }
 
-void ExportTable::read(const ArchiveFile &archive) {
+bool ExportTable::read(const ArchiveFile &archive) {
     struct Part { int field, joined; QByteArray separator; };
     std::vector<Part> parts;
     for (const ExportColumn &c : m_design.columns)
@@ -149,8 +149,9 @@ void ExportTable::read(const ArchiveFile &archive) {
             m_rows.push_back(std::move(row));
         });
     } catch (const ArchiveError &) {
-        // the grid shows what was read until then
+        return false;
     }
+    return true;
 }
 
 QByteArray ExportTable::cell(int row, int column) const {

@@ -37,9 +37,9 @@ public:
     explicit ExportTable(const ExportDesign &design) : m_design(design) {}
     const ExportDesign &design() const { return m_design; }
 
-    // Appends the records of `archive`; on a failure (ArchiveError) the
-    // records read until then stay.
-    void read(const ArchiveFile &archive);
+    // Appends the records of `archive`. False when it could not be read to
+    // its end (ArchiveError): the records read until then stay.
+    bool read(const ArchiveFile &archive);
     void clear();
 
     int rowCount() const { return int(m_rows.size()); }

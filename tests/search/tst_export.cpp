@@ -255,9 +255,21 @@ private slots:
         QVERIFY(shell->opened.isEmpty());
     }
 
+    // An archive that cannot be read would otherwise be exported as an empty
+    // one, and the export said to have succeeded.
+    void unreadableArchiveIsReportedOnShow() {
+        QVERIFY(QDir().mkdir(folder->file(QStringLiteral("Contratti.pro"))));
+        TfrmExpContratti screen(nullptr);
+        screen.show();
+        QCOMPARE(recorder->texts(), QStringList{ArchiveError::message()});
+        QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Error));
+        QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    }
+
     void emptyArchiveGivesTheHeaderRow() {
         TfrmExpContratti screen(nullptr);
         screen.show();
+        QVERIFY(recorder->shown.isEmpty());
         QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
         screen.cmdEsportaClick();
         const QByteArray bytes = folder->bytes(QStringLiteral("Contratti.xls"));
