@@ -2,6 +2,7 @@
 // document information (Qt has no subject or author) and the compression.
 #include "reportpages.h"
 
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/wholefile.h"
 
@@ -25,6 +26,17 @@ void setInfo(QPDFObjectHandle &dict, const char *key, const QString &value) {
         dict.replaceKey(key, QPDFObjectHandle::newUnicodeString(value.toStdString()));
 }
 
+// The PDF date of the program's clock, with its offset from UTC.
+std::string pdfDate(const QDateTime &moment) {
+    const int offset = moment.offsetFromUtc() / 60;
+    const QString zone = offset == 0 ? QStringLiteral("Z")
+                                     : QStringLiteral("%1%2'%3'")
+                                           .arg(offset < 0 ? u'-' : u'+')
+                                           .arg(qAbs(offset) / 60, 2, 10, QLatin1Char('0'))
+                                           .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0'));
+    return (QStringLiteral("D:") + moment.toString(QStringLiteral("yyyyMMddHHmmss")) + zone).toStdString();
+}
+
 QByteArray completed(const QByteArray &drawn, const PdfInfo &info) {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
@@ -39,9 +51,12 @@ QByteArray completed(const QByteArray &drawn, const PdfInfo &info) {
     setInfo(dict, "/Subject", info.subject);
     setInfo(dict, "/Author", info.author);
     setInfo(dict, "/Creator", info.creator);
+    dict.replaceKey("/CreationDate", QPDFObjectHandle::newString(pdfDate(Clock::now())));
 
     QPDFWriter writer(pdf);
     writer.setOutputMemory();
+    // The same document gives the same bytes: its identifier comes from its content.
+    writer.setDeterministicID(true);
     if (info.compressed) {
         // Qt's streams are already compressed: leave them, compress the rest.
         writer.setDecodeLevel(qpdf_dl_none);
