@@ -8,11 +8,40 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cstdio>
+
 namespace DailyBackup {
 
 QString folder(const QString &path) { return QFileInfo(path).absoluteDir().filePath(folderName); }
 
 QString copyName(const QString &fileName, const QString &isoDate) { return isoDate + u' ' + fileName; }
+
+namespace {
+bool renamed(const QString &from, const QString &to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+}
+
+QString asideName(const QString &fileName, const QDateTime &moment) {
+    return moment.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + u' ' + fileName + QStringLiteral(" non leggibile");
+}
+
+QString keepAside(const QString &path) {
+    const QDir backups(folder(path));
+    if (!QDir().mkpath(backups.path()))
+        return QString();
+    const QString name = asideName(QFileInfo(path).fileName(), Clock::now());
+    QString aside = backups.filePath(name);
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = backups.filePath(name + QStringLiteral(" (%1)").arg(n));
+    // A rename only, never a copy: the file may be a folder or hold a
+    // gigabyte, and it must reach the backup folder whole or not at all.
+    if (!renamed(path, aside))
+        return QString();
+    return aside;
+}
+
+bool putBack(const QString &aside, const QString &path) { return renamed(aside, path); }
 
 namespace {
 

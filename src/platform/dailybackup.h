@@ -2,6 +2,7 @@
 // A copy a day of every archive and settings file, taken before the day's
 // first change: Backup/ beside the file holds "<yyyy-mm-dd> <name>", the
 // newest 30 copies of each file.
+#include <QDateTime>
 #include <QString>
 
 namespace DailyBackup {
@@ -17,5 +18,15 @@ void beforeWrite(const QString &path);
 // The backup folder beside `path`, and the name of its copy of `date`.
 QString folder(const QString &path);
 QString copyName(const QString &fileName, const QString &isoDate);
+
+// A file the program cannot read is never written over: it is moved whole
+// into the backup folder as "<yyyy-mm-dd hh.mm.ss> <name> non leggibile",
+// where the user finds it beside the daily copies. Returns where it went, or
+// an empty text when it could not be moved (it then stays where it was).
+QString keepAside(const QString &path);
+// Puts a file kept aside back in its place, when what was to replace it
+// could not be written after all.
+bool putBack(const QString &aside, const QString &path);
+QString asideName(const QString &fileName, const QDateTime &moment);
 
 }

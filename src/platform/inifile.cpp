@@ -9,6 +9,7 @@
 #include "wholefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -37,18 +38,42 @@ QString decoded(const QByteArray &bytes, bool *utf8) {
     return Ansi::decode(bytes.mid(byteOrderMark.size()));
 }
 
-Content readContent(const QString &path) {
+// A settings file holds a few kilobytes; one past this was not written by
+// the program (a damaged or sparse file) and is never loaded whole.
+constexpr qint64 largestRead = qint64(1) << 20;
+
+enum class Found { Nothing, Content, Unreadable };
+
+// Reads the file, at most `largestRead` bytes of it. A file that exists but
+// cannot be read as settings says why in `why`.
+Found readContent(const QString &path, Content *content, QString *why = nullptr) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Found::Nothing;
+    const auto unreadable = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return Found::Unreadable;
+    };
+    if (!info.isFile())
+        return unreadable(QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo"));
+    if (info.size() > largestRead)
+        return unreadable(QStringLiteral("\u00E8 troppo grande per un file di impostazioni"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    Content content;
-    QString text = decoded(file.readAll(), &content.utf8);
+        return unreadable(QStringLiteral("non pu\u00F2 essere aperto"));
+    const QByteArray bytes = file.read(largestRead + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(QStringLiteral("la lettura non \u00E8 riuscita"));
+    if (bytes.size() > largestRead) // it grew after the look at its size
+        return unreadable(QStringLiteral("\u00E8 troppo grande per un file di impostazioni"));
+    QString text = decoded(bytes, &content->utf8);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    content.lines = text.split(u'\n');
-    if (!content.lines.isEmpty() && content.lines.last().isEmpty())
-        content.lines.removeLast();
-    return content;
+    content->lines = text.split(u'\n');
+    if (!content->lines.isEmpty() && content->lines.last().isEmpty())
+        content->lines.removeLast();
+    return Found::Content;
 }
 
 bool isSection(const QString &line, QString *name) {
@@ -115,8 +140,11 @@ void setKey(QStringList &lines, const QString &section, const QString &key, cons
 
 QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
     const FolderLock lock(m_path, FileLock::Mode::Shared);
+    Content content;
+    if (readContent(m_path, &content) != Found::Content)
+        return fallback;
     bool inSection = false;
-    for (const QString &line : readContent(m_path).lines) {
+    for (const QString &line : content.lines) {
         QString name, value;
         if (isSection(line, &name))
             inSection = sameName(name, section);
@@ -132,8 +160,24 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
 
 void IniFile::write(const QString &section, const Entries &entries) const {
     const FolderLock lock(m_path, FileLock::Mode::Exclusive);
-    DailyBackup::beforeWrite(m_path);
-    Content content = readContent(m_path);
+    Content content;
+    QString why;
+    QString keptAside;
+    switch (readContent(m_path, &content, &why)) {
+    case Found::Content:
+        DailyBackup::beforeWrite(m_path);
+        break;
+    case Found::Nothing:
+        break;
+    case Found::Unreadable:
+        // Written over, every other setting in it would be lost for good.
+        keptAside = DailyBackup::keepAside(m_path);
+        if (keptAside.isEmpty())
+            throw Failure(QStringLiteral("Impossibile scrivere il file %1: il file esistente non si pu\u00F2 "
+                                         "leggere (%2) e non ha potuto essere spostato nella cartella %3")
+                              .arg(m_path, why, DailyBackup::folder(m_path)));
+        break;
+    }
     for (const auto &[key, value] : entries)
         setKey(content.lines, Text::singleLine(section), Text::singleLine(key), Text::singleLine(value));
 
@@ -141,6 +185,13 @@ void IniFile::write(const QString &section, const Entries &entries) const {
     for (const QString &line : content.lines)
         bytes += (content.utf8 ? line.toUtf8() : Ansi::encode(line)) + "\r\n";
     QString reason;
-    if (!WholeFile::write(m_path, bytes, &reason))
+    if (!WholeFile::write(m_path, bytes, &reason)) {
+        if (!keptAside.isEmpty() && !DailyBackup::putBack(keptAside, m_path))
+            reason += QStringLiteral("; il file che non si poteva leggere \u00E8 in %1").arg(keptAside);
         throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(m_path, reason));
+    }
+    if (!keptAside.isEmpty())
+        throw Failure(QStringLiteral("Il file %1 non si poteva leggere (%2): \u00E8 stato spostato in %3 e al suo "
+                                     "posto ne \u00E8 stato scritto uno nuovo con i soli valori appena salvati")
+                          .arg(m_path, why, keptAside));
 }

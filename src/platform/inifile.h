@@ -19,6 +19,12 @@ public:
     QString read(const QString &section, const QString &key, const QString &fallback = QString()) const;
     // A value never carries a line break into the file: CR and LF are dropped.
     // Throws Failure, naming the file and the reason, when it cannot be written.
+    // An existing file that cannot be read (a folder in its place, a file that
+    // will not open or read, one past 1 MiB) is first moved into the backup
+    // folder (DailyBackup::keepAside), then the new file is written with the
+    // keys given and Failure tells the user where the old one went; when it
+    // cannot be moved, nothing is written. A read of such a file gives the
+    // default and never loads it whole.
     void write(const QString &section, const QString &key, const QString &value) const;
     // Several keys of one section in one read-change-write, in the order given.
     void write(const QString &section, const Entries &entries) const;

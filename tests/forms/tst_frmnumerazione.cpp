@@ -1,13 +1,16 @@
 #include "support/testsupport.h"
 
 #include "gui/messages.h"
+#include "platform/clock.h"
 #include "platform/programfolder.h"
+#include "platform/wholefile.h"
 #include "forms/frmnumerazione.h"
 #include "storage/settings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,7 +178,8 @@ private slots:
     }
 
     void settingsNotWritableGoesToTheErrorReportAndStaysOpen() {
-        QVERIFY(QDir().mkdir(folder->file(Settings::fileName))); // cannot be written as a file
+        folder->writeBytes(Settings::fileName, "[Numerazione Contratti]\r\nInizio=100\r\n");
+        WholeFile::InjectedFailure refused(WholeFile::Stage::Open); // cannot be written at all
         Messages::Recorder recorder;
         TfrmNumerazione screen(nullptr);
         screen.lblMemory->setText(QStringLiteral("lavoro"));
@@ -185,6 +189,28 @@ private slots:
         QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Plain));
         QVERIFY(recorder.last().text.contains(Settings::fileName));
         QVERIFY(screen.isVisible());
+    }
+
+    // A settings file that cannot be read is moved into Backup/, the start is
+    // written to a new file and the report names both.
+    void unreadableSettingsAreKeptAsideAndReported() {
+        QVERIFY(QDir().mkpath(folder->file(Settings::fileName + QStringLiteral("/dentro"))));
+        Clock::fix(QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0)));
+        Messages::Recorder recorder;
+        TfrmNumerazione screen(nullptr);
+        screen.lblMemory->setText(QStringLiteral("lavoro"));
+        show(screen);
+        QCOMPARE(screen.txtInizio->text(), QStringLiteral("1"));
+        screen.txtInizio->setText(QStringLiteral("50"));
+        QTest::mouseClick(screen.btnApplica, Qt::LeftButton);
+        const QString aside = folder->file(QStringLiteral("Backup/2026-03-14 10.00.00 Contratti.ini non leggibile"));
+        QCOMPARE(recorder.texts(),
+                 QStringList{QStringLiteral("Il file %1 non si poteva leggere (al suo posto c'\u00E8 una cartella o un "
+                                            "file di altro tipo): \u00E8 stato spostato in %2 e al suo posto ne \u00E8 "
+                                            "stato scritto uno nuovo con i soli valori appena salvati.")
+                                 .arg(folder->file(Settings::fileName), aside)});
+        QVERIFY(QFileInfo(aside + QStringLiteral("/dentro")).isDir());
+        QCOMPARE(Settings::numberingStart(Settings::worksheetNumbering), QStringLiteral("50"));
     }
 
 private:

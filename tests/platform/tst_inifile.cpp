@@ -1,13 +1,74 @@
 #include "support/testsupport.h"
 
+#include "platform/clock.h"
+#include "platform/dailybackup.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 #include <memory>
 #include <vector>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// For its life a file of the folder cannot be read. Root reads every file,
+// so on this thread it acts as "nobody" in a folder open to all.
+class NoReadPermission {
+public:
+    NoReadPermission(const ProgramFolderFixture &folder, const QString &name) : m_folder(folder.path()) {
+        ::chmod(QFile::encodeName(folder.file(name)).constData(), 0);
+        if (::geteuid() == 0) {
+            ::chmod(QFile::encodeName(m_folder).constData(), 0777);
+            ::setfsuid(65534);
+            m_asNobody = ::setfsuid(65534) == 65534;
+        }
+        QFile probe(folder.file(name));
+        m_active = !probe.open(QIODevice::ReadOnly);
+    }
+    ~NoReadPermission() {
+        if (m_asNobody)
+            ::setfsuid(0);
+        ::chmod(QFile::encodeName(m_folder).constData(), 0700);
+    }
+    bool active() const { return m_active; }
+
+private:
+    QString m_folder;
+    bool m_asNobody = false;
+    bool m_active = false;
+};
+
+const QByteArray numbering = "[Numerazione Contratti]\r\nInizio=100\r\n";
+
+// Damages the settings file of the folder as the row names it.
+void damage(const ProgramFolderFixture &folder, const QString &how) {
+    const QString path = folder.file(QStringLiteral("Contratti.ini"));
+    if (how == QLatin1String("folder")) {
+        QDir().mkpath(path + QStringLiteral("/dentro"));
+    } else if (how == QLatin1String("sparse")) {
+        folder.writeBytes(QStringLiteral("Contratti.ini"), numbering);
+        QFile file(path);
+        file.open(QIODevice::ReadWrite);
+        file.resize(qint64(1) << 30);
+    } else if (how == QLatin1String("limit")) {
+        QByteArray bytes = numbering + "; ";
+        // room left for the one key the test writes
+        bytes += QByteArray((1 << 20) - 64 - bytes.size() - 2, 'x') + "\r\n";
+        folder.writeBytes(QStringLiteral("Contratti.ini"), bytes);
+    } else {
+        folder.writeBytes(QStringLiteral("Contratti.ini"), numbering);
+    }
+}
+
+}
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -183,6 +244,101 @@ private slots:
         for (int w = 0; w < writers; ++w)
             for (int k = 0; k < keys; ++k)
                 QCOMPARE(ini.read(QStringLiteral("Copia %1").arg(w), QStringLiteral("K%1").arg(k)), QString::number(k));
+    }
+
+    // A settings file that cannot be read is never written over: it goes whole
+    // into Backup/ under the moment's name, the new keys are written to a new
+    // file, and the user is told where the old one is. A file of nearly 1 MiB
+    // is still an ordinary one.
+    void unreadableFileIsKeptAside_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder in its place") << "folder"
+                                             << QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo");
+        QTest::newRow("1 GiB sparse") << "sparse" << QStringLiteral("\u00E8 troppo grande per un file di impostazioni");
+        QTest::newRow("no read permission") << "permission" << QStringLiteral("non pu\u00F2 essere aperto");
+        QTest::newRow("ordinary, nearly 1 MiB") << "limit" << QString();
+    }
+    void unreadableFileIsKeptAside() {
+        QFETCH(QString, how);
+        QFETCH(QString, why);
+        ProgramFolderFixture folder;
+        Clock::fix(QDateTime(QDate(2026, 3, 14), QTime(19, 5, 7)));
+        damage(folder, how);
+        const QString path = folder.file(QStringLiteral("Contratti.ini"));
+        const QString aside = folder.file(QStringLiteral("Backup/2026-03-14 19.05.07 Contratti.ini non leggibile"));
+        const bool wasFolder = QFileInfo(path).isDir();
+        const qint64 size = QFileInfo(path).size();
+        {
+            std::unique_ptr<NoReadPermission> unreadable;
+            if (how == QLatin1String("permission")) {
+                unreadable = std::make_unique<NoReadPermission>(folder, QStringLiteral("Contratti.ini"));
+                if (!unreadable->active())
+                    QSKIP("the file cannot be made unreadable here");
+            }
+            IniFile ini(path);
+            const bool readable = why.isEmpty();
+            QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("d")),
+                     readable ? QStringLiteral("100") : QStringLiteral("d"));
+            if (readable) {
+                ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("0543"));
+                QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
+                QVERIFY(!QFileInfo::exists(aside));
+                return;
+            }
+            try {
+                ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("0543"));
+                QFAIL("the user was not told");
+            } catch (const Failure &e) {
+                QCOMPARE(e.text(), QStringLiteral("Il file %1 non si poteva leggere (%2): \u00E8 stato spostato in %3 e "
+                                                  "al suo posto ne \u00E8 stato scritto uno nuovo con i soli valori "
+                                                  "appena salvati")
+                                       .arg(path, why, aside));
+            }
+            // the next write is an ordinary one
+            ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("CAP"), QStringLiteral("47121"));
+        }
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")),
+                 QByteArray("[Ditta Manutentrice]\r\nFax=0543\r\nCAP=47121\r\n"));
+        const QFileInfo kept(aside);
+        QCOMPARE(kept.isDir(), wasFolder);
+        QCOMPARE(kept.size(), size);
+        QCOMPARE(QDir(DailyBackup::folder(path)).entryList({QStringLiteral("*non leggibile*")}, QDir::AllEntries),
+                 QStringList{QFileInfo(aside).fileName()});
+    }
+
+    // Where the unreadable file cannot be moved, nothing is written.
+    void unreadableFileThatCannotBeMovedStays() {
+        ProgramFolderFixture folder;
+        damage(folder, QStringLiteral("folder"));
+        const QString path = folder.file(QStringLiteral("Contratti.ini"));
+        {
+            ReadOnlyFolder readOnly(folder);
+            if (!readOnly.active())
+                QSKIP("the folder cannot be made to refuse new files here");
+            try {
+                IniFile(path).write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("1"));
+                QFAIL("the write did not fail");
+            } catch (const Failure &e) {
+                QCOMPARE(e.text(), QStringLiteral("Impossibile scrivere il file %1: il file esistente non si pu\u00F2 "
+                                                  "leggere (al suo posto c'\u00E8 una cartella o un file di altro tipo) "
+                                                  "e non ha potuto essere spostato nella cartella %2")
+                                       .arg(path, DailyBackup::folder(path)));
+            }
+        }
+        QVERIFY(QFileInfo(path + QStringLiteral("/dentro")).isDir());
+        QVERIFY(!QFileInfo::exists(DailyBackup::folder(path)));
+    }
+
+    // A new file that cannot be written puts the unreadable one back.
+    void failedWritePutsTheUnreadableFileBack() {
+        ProgramFolderFixture folder;
+        damage(folder, QStringLiteral("sparse"));
+        const QString path = folder.file(QStringLiteral("Contratti.ini"));
+        WholeFile::InjectedFailure full(WholeFile::Stage::Flush);
+        QVERIFY_THROWS_EXCEPTION(Failure, IniFile(path).write(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")));
+        QCOMPARE(QFileInfo(path).size(), qint64(1) << 30);
+        QCOMPARE(QDir(DailyBackup::folder(path)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void severalKeysInOneWrite() {
