@@ -7,26 +7,38 @@
 #include "forms/screens.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
+#include "gui/printing.h"
+#include "platform/shellopen.h"
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
 #include "shell/passwordstore.h"
 #include "storage/layouts.h"
 #include "worksheets/frmdariconsegnare.h"
 #include "worksheets/frmlavoro.h"
+#include "worksheets/frmmenuriepcosti.h"
+#include "worksheets/frmriepcosti.h"
 
 #include <QApplication>
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <unistd.h>
 
 // Every archive damaged in the ways a disk or another program damages it:
 // each screen that reads it opens, browses and lists without a crash, and
-// writes nothing.
+// writes nothing; the documents of its cards and the cost summary are made
+// from it and write only the output asked for.
 namespace {
 
 enum class Damage { CutMidRecord, LengthOverField, AllFF, SparseGiB };
@@ -39,6 +51,15 @@ QByteArray sha(const QString &path) {
     return hash.result();
 }
 
+QStringList entries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+bool isPdf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-" && f.size() > 1000;
+}
+
 }
 
 class TestDamagedArchives : public QObject {
@@ -49,9 +70,15 @@ private:
     void damage(const QString &path, const RecordLayout &layout, Damage how) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // The whole records read as real ones, so that the cost summary lists
+        // them and its printout has lines to print.
         QStringList values(layout.fieldCount());
-        for (int i = 0; i < layout.fieldCount(); ++i)
-            values[i] = QStringLiteral("x");
+        for (int i = 0; i < layout.fieldCount(); ++i) {
+            const QLatin1String name(layout.field(i).name);
+            values[i] = name.startsWith(QLatin1String("Data")) ? QStringLiteral("14/03/2026")
+                        : name == QLatin1String("TotFattura") ? QStringLiteral("120,50")
+                                                              : QStringLiteral("x");
+        }
         const QByteArray record = layout.encode(values);
         switch (how) {
         case Damage::CutMidRecord:
@@ -73,6 +100,8 @@ private:
         }
     }
 
+    // Browses the card, then leaves it shown on its second record (a damaged
+    // one when the archive has any).
     void browse(QWidget *card) {
         card->show();
         for (const char *name : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro", "cmdPrimo", "cmdAvanti"}) {
@@ -80,7 +109,108 @@ private:
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        card->hide();
+    }
+
+    // How many damaged files each screen was run over.
+    QMap<QString, int> tried;
+
+    // Answers the next modal window if it is `expected`, then closes it if
+    // still open, so that no fault leaves the test waiting on a window.
+    void whenModal(const QString &expected, const std::function<void(QWidget &)> &answer, bool *seen) {
+        QTimer::singleShot(0, this, [=] {
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != expected)
+                return;
+            *seen = true;
+            answer(*modal);
+            if (modal && modal->isVisible())
+                modal->close();
+        });
+    }
+    static void press(QWidget &window, const char *button) {
+        auto *b = window.findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Clicks `button` of `screen`; a timer left by a window that never came
+    // is spent here, before the next one.
+    static void click(QWidget *screen, const char *button) {
+        press(*screen, button);
+        QApplication::processEvents();
+    }
+
+    // "Stampa", printed into `pdf` with no dialog.
+    void printed(const char *screen, QWidget *card, const QString &dialog, const QString &pdf) {
+        const Printing::PdfRedirect printer(pdf);
+        bool seen = dialog.isEmpty();
+        if (!dialog.isEmpty())
+            whenModal(dialog, [](QWidget &d) { press(d, "btnStampa"); }, &seen);
+        click(card, "cmdStampa");
+        QVERIFY2(seen, qPrintable(dialog));
+        QVERIFY2(isPdf(pdf), screen);
+        QFile::remove(pdf);
+        ++tried[QLatin1String(screen)];
+    }
+    // "Anteprima": the preview window opens over the pages and is closed.
+    void previewed(const char *screen, QWidget *card, const QString &dialog) {
+        bool seen = false, dialogSeen = dialog.isEmpty();
+        const auto preview = [this, &seen] { whenModal(QStringLiteral("frmAnteprima"), [](QWidget &) {}, &seen); };
+        if (dialog.isEmpty())
+            preview();
+        else
+            whenModal(dialog, [&](QWidget &d) { preview(); press(d, "btnStampa"); }, &dialogSeen);
+        click(card, "cmdAnteprima");
+        QVERIFY2(dialogSeen && seen, screen);
+        ++tried[QLatin1String(screen)];
+    }
+    // "PDF": the program's own file beside it; not opened (the answer is No).
+    void exported(const char *screen, QWidget *card, const QString &dialog, const QString &pdf) {
+        QFile::remove(pdf);
+        bool seen = dialog.isEmpty();
+        if (!dialog.isEmpty())
+            whenModal(dialog, [](QWidget &d) { press(d, "btnStampa"); }, &seen);
+        click(card, "cmdPDF");
+        QVERIFY2(seen, qPrintable(dialog));
+        QVERIFY2(isPdf(pdf), screen);
+        QFile::remove(pdf);
+        ++tried[QLatin1String(screen)];
+    }
+
+    // The cost summary of the whole year 2026, then its printout. Sheets it
+    // could not count are reported, never silently left out.
+    void costSummary(Messages::Recorder &recorder, const QString &pdf, bool someUnreadable) {
+        TfrmMenuRiepCosti *criteria = frmMenuRiepCosti;
+        criteria->txtAnno->setText(QStringLiteral("2026"));
+        criteria->show();
+        const std::pair<QComboBox *, const char *> period[] = {{criteria->txtGiornoInizio, "01"},
+                                                              {criteria->txtMeseInizio, "Gennaio"},
+                                                              {criteria->txtGiornoFine, "31"},
+                                                              {criteria->txtMeseFine, "Dicembre"}};
+        for (const auto &[list, typed] : period)
+            list->setEditText(QLatin1String(typed));
+        const Printing::PdfRedirect printer(pdf);
+        bool seen = false;
+        int listed = 0;
+        whenModal(QStringLiteral("frmRiepCosti"), [&](QWidget &w) {
+            QApplication::processEvents(); // the warnings come once the statement is on screen
+            auto &statement = static_cast<TfrmRiepCosti &>(w);
+            listed = int(statement.lines().size());
+            recorder.confirmAnswer = true; // "Si vuole stampare il presente riepilogo?"
+            press(statement, "btnStampa");
+            recorder.confirmAnswer = false;
+        }, &seen);
+        click(criteria, "btnVisualizza");
+        criteria->hide();
+        QVERIFY(seen);
+        // Whole sheets of the year are listed and printed; an archive with none prints nothing.
+        QCOMPARE(isPdf(pdf), listed > 0);
+        const bool reported = std::any_of(recorder.shown.cbegin(), recorder.shown.cend(), [](const auto &m) {
+            return m.text.contains(QStringLiteral("non \u00E8 stata conteggiata")) ||
+                   m.text.contains(QLatin1String("non sono state conteggiate"));
+        });
+        QCOMPARE(reported, someUnreadable);
+        QFile::remove(pdf);
+        ++tried[QStringLiteral("riepilogo costi")];
     }
 
 private slots:
@@ -93,6 +223,8 @@ private slots:
     void cleanupTestCase() {
         Startup::destroyScreens();
         folder.reset();
+        for (auto it = tried.cbegin(); it != tried.cend(); ++it)
+            qInfo("%s: %d damaged files", qPrintable(it.key()), it.value());
     }
 
     void everyScreenReadsADamagedArchiveAndWritesNothing_data() {
@@ -116,30 +248,58 @@ private slots:
         this->damage(path, layout, Damage(damage));
         const qint64 sizeBefore = QFileInfo(path).size();
         const QByteArray before = sha(path);
+        const QStringList present = entries(folder->path());
+        QTemporaryDir printouts; // where "Stampa" prints, outside the program folder
+        const QString printed = printouts.filePath(QStringLiteral("stampa.pdf"));
+        const QString customerPdf = folder->file(QStringLiteral("Cliente.pdf"));
+        const QString sheetPdf = folder->file(QStringLiteral("Scheda_Intervento.pdf"));
         {
             Messages::Recorder recorder;
             recorder.confirmAnswer = false;
+            TMisc::Recorder opened; // nothing reaches the desktop
+            const auto ran = [this](const char *screen) { ++tried[QLatin1String(screen)]; };
             if (file == QLatin1String("Clienti.pro")) {
                 browse(frmClienti);
-                { TfrmScadenzario list(nullptr); list.show(); }
-                { TfrmRicontatta list(nullptr); list.show(); }
-                { TfrmTrovaClienti find(frmClienti); find.lblMemory->setText(QStringLiteral("clienti")); find.show(); find.btnCercaClick(); }
-                { TfrmExpClienti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); }
+                ran("scheda clienti");
+                this->printed("scheda cliente: stampa", frmClienti, QString(), printed);
+                previewed("scheda cliente: anteprima", frmClienti, QString());
+                exported("scheda cliente: Cliente.pdf", frmClienti, QString(), customerPdf);
+                frmClienti->hide();
+                { TfrmScadenzario list(nullptr); list.show(); ran("scadenzario"); }
+                { TfrmRicontatta list(nullptr); list.show(); ran("clienti da ricontattare"); }
+                { TfrmTrovaClienti find(frmClienti); find.lblMemory->setText(QStringLiteral("clienti")); find.show(); find.btnCercaClick(); ran("ricerca clienti"); }
+                { TfrmExpClienti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione clienti"); }
             } else if (file == QLatin1String("Contratti.pro")) {
                 browse(frmContratto);
-                { TfrmTrovaContratti find(frmContratto); find.lblMemory->setText(QStringLiteral("contratti")); find.show(); find.btnCercaClick(); }
-                { TfrmExpContratti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); }
+                ran("scheda contratti");
+                this->printed("contratto: stampa", frmContratto, QStringLiteral("frmStampaCon"), printed);
+                previewed("contratto: anteprima", frmContratto, QStringLiteral("frmAnteprimaCon"));
+                frmContratto->hide();
+                { TfrmTrovaContratti find(frmContratto); find.lblMemory->setText(QStringLiteral("contratti")); find.show(); find.btnCercaClick(); ran("ricerca contratti"); }
+                { TfrmExpContratti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione contratti"); }
             } else {
                 frmLavoro->lblFile->setText(path);
                 browse(frmLavoro);
-                { TfrmDaRiconsegnare list(nullptr); list.show(); }
-                { TfrmTrovaLavoro find(frmLavoro, path); find.lblMemory->setText(QStringLiteral("lavoro")); find.show(); find.btnCercaClick(); }
-                { TfrmExpLavoro exp(nullptr, path); exp.show(); QVERIFY(exp.grdRecords->model()); }
+                ran("scheda lavoro");
+                this->printed("scheda intervento: stampa", frmLavoro, QStringLiteral("frmStampaLav"), printed);
+                previewed("scheda intervento: anteprima", frmLavoro, QStringLiteral("frmAnteprimaLav"));
+                exported("scheda intervento: Scheda_Intervento.pdf", frmLavoro, QStringLiteral("frmCrea_PDF_Lav"),
+                         sheetPdf);
+                frmLavoro->hide();
+                { TfrmDaRiconsegnare list(nullptr); list.show(); ran("da riconsegnare"); }
+                { TfrmTrovaLavoro find(frmLavoro, path); find.lblMemory->setText(QStringLiteral("lavoro")); find.show(); find.btnCercaClick(); ran("ricerca schede lavoro"); }
+                { TfrmExpLavoro exp(nullptr, path); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione schede lavoro"); }
+                costSummary(recorder, printed, Damage(damage) != Damage::LengthOverField);
             }
+            QVERIFY(opened.opened.isEmpty());
+            // No window is left waiting for an answer.
+            QVERIFY(!QApplication::activeModalWidget());
         }
         QCOMPARE(QFileInfo(path).size(), sizeBefore);
         QCOMPARE(sha(path), before);
-        // Reading is no reason for a copy: backups come before writes only.
+        // Reading is no reason for a copy: backups come before writes only;
+        // the documents asked for were removed once checked.
+        QCOMPARE(entries(folder->path()), present);
         QVERIFY(!QDir(folder->file(QStringLiteral("Backup"))).exists());
         QFile::remove(path);
     }
