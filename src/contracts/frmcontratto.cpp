@@ -160,7 +160,7 @@ void TfrmContratto::showEvent(QShowEvent *event) {
     WorkingScreen::showEvent(event);
     if (event->spontaneous())
         return; // the window manager restoring the window is not a new visit
-    readFirmData();
+    Messages::guarded(this, [this] { readFirmData(); });
     txtNumContratto->clear();
     blankContract();
     panInfo->setText(QStringLiteral("Pronto per stampare una nuova tessera..."));

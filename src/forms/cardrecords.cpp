@@ -85,7 +85,12 @@ bool CardRecords::save(Messages::Kind failureKind) {
 
 bool CardRecords::newNumbered(const QString &numbering, QLabel *startLabel, QLineEdit *numberField,
                               const std::function<void()> &blank) {
-    startLabel->setText(Settings::numberingStart(numbering));
+    try {
+        startLabel->setText(Settings::numberingStart(numbering));
+    } catch (const Failure &e) {
+        Messages::reportError(m_card, e.text()); // numbering from 1 would repeat numbers
+        return false;
+    }
     qint64 count = 0;
     try {
         count = archive().count();

@@ -64,7 +64,10 @@ QString TfrmNumerazione::section() const {
 
 void TfrmNumerazione::showEvent(QShowEvent *event) {
     DialogScreen::showEvent(event);
-    txtInizio->setText(section().isEmpty() ? QStringLiteral("1") : Settings::numberingStart(section()));
+    QString start = QStringLiteral("1");
+    if (!section().isEmpty())
+        Messages::guarded(this, [&] { start = Settings::numberingStart(section()); });
+    txtInizio->setText(start);
     txtInizio->setFocus();
 }
 

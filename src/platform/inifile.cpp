@@ -141,8 +141,16 @@ void setKey(QStringList &lines, const QString &section, const QString &key, cons
 QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
     const FolderLock lock(m_path, FileLock::Mode::Shared);
     Content content;
-    if (readContent(m_path, &content) != Found::Content)
+    QString why;
+    switch (readContent(m_path, &content, &why)) {
+    case Found::Nothing:
         return fallback;
+    case Found::Unreadable:
+        // The default in its place would be taken for the setting itself.
+        throw Failure(QStringLiteral("Impossibile leggere il file %1: %2").arg(m_path, why));
+    case Found::Content:
+        break;
+    }
     bool inSection = false;
     for (const QString &line : content.lines) {
         QString name, value;

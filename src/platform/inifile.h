@@ -23,8 +23,8 @@ public:
     // will not open or read, one past 1 MiB) is first moved into the backup
     // folder (DailyBackup::keepAside), then the new file is written with the
     // keys given and Failure tells the user where the old one went; when it
-    // cannot be moved, nothing is written. A read of such a file gives the
-    // default and never loads it whole.
+    // cannot be moved, nothing is written. A read of such a file never loads
+    // it whole and throws Failure, naming the file and the reason.
     void write(const QString &section, const QString &key, const QString &value) const;
     // Several keys of one section in one read-change-write, in the order given.
     void write(const QString &section, const Entries &entries) const;

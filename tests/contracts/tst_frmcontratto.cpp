@@ -206,6 +206,18 @@ private slots:
         QCOMPARE(text("txtNumContratto"), QStringLiteral("77"));
     }
 
+    // Numbering from 1 in its place would give a number already used.
+    void newWithSettingsThatCannotBeRead() {
+        show();
+        QVERIFY(QDir().mkdir(folder->file(QStringLiteral("Contratti.ini")))); // a folder where the file should be
+        card->setText("txtNumContratto", QStringLiteral("77"));
+        click(card->cmdNuovo);
+        QCOMPARE(recorder->shown.size(), 1);
+        QVERIFY2(recorder->last().text.startsWith(QStringLiteral("Impossibile leggere il file ")),
+                 qPrintable(recorder->last().text));
+        QCOMPARE(text("txtNumContratto"), QStringLiteral("77"));
+    }
+
     void savedContractLandsFieldByFieldThenIsOverwritten() {
         folder->writeBytes(QStringLiteral("Contratti.ini"), kFirmFull.toLatin1());
         show();

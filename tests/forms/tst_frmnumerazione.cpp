@@ -191,8 +191,9 @@ private slots:
         QVERIFY(screen.isVisible());
     }
 
-    // A settings file that cannot be read is moved into Backup/, the start is
-    // written to a new file and the report names both.
+    // A settings file that cannot be read is reported when the screen opens;
+    // on Apply it is moved into Backup/, the start is written to a new file
+    // and the report names both.
     void unreadableSettingsAreKeptAsideAndReported() {
         QVERIFY(QDir().mkpath(folder->file(Settings::fileName + QStringLiteral("/dentro"))));
         Clock::fix(QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0)));
@@ -204,11 +205,15 @@ private slots:
         screen.txtInizio->setText(QStringLiteral("50"));
         QTest::mouseClick(screen.btnApplica, Qt::LeftButton);
         const QString aside = folder->file(QStringLiteral("Backup/2026-03-14 10.00.00 Contratti.ini non leggibile"));
+        const QString file = folder->file(Settings::fileName);
         QCOMPARE(recorder.texts(),
-                 QStringList{QStringLiteral("Il file %1 non si poteva leggere (al suo posto c'\u00E8 una cartella o un "
-                                            "file di altro tipo): \u00E8 stato spostato in %2 e al suo posto ne \u00E8 "
-                                            "stato scritto uno nuovo con i soli valori appena salvati.")
-                                 .arg(folder->file(Settings::fileName), aside)});
+                 (QStringList{QStringLiteral("Impossibile leggere il file %1: al suo posto c'\u00E8 una cartella o un "
+                                             "file di altro tipo.")
+                                  .arg(file),
+                              QStringLiteral("Il file %1 non si poteva leggere (al suo posto c'\u00E8 una cartella o un "
+                                             "file di altro tipo): \u00E8 stato spostato in %2 e al suo posto ne \u00E8 "
+                                             "stato scritto uno nuovo con i soli valori appena salvati.")
+                                  .arg(file, aside)}));
         QVERIFY(QFileInfo(aside + QStringLiteral("/dentro")).isDir());
         QCOMPARE(Settings::numberingStart(Settings::worksheetNumbering), QStringLiteral("50"));
     }

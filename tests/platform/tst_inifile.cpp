@@ -278,9 +278,18 @@ private slots:
             }
             IniFile ini(path);
             const bool readable = why.isEmpty();
-            QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("d")),
-                     readable ? QStringLiteral("100") : QStringLiteral("d"));
+            if (!readable) {
+                // Its default would be taken for the setting (a contract numbered from 1 again).
+                try {
+                    ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("d"));
+                    QFAIL("an unreadable file read as its default");
+                } catch (const Failure &e) {
+                    QCOMPARE(e.text(), QStringLiteral("Impossibile leggere il file %1: %2").arg(path, why));
+                }
+            }
             if (readable) {
+                QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("d")),
+                         QStringLiteral("100"));
                 ini.write(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax"), QStringLiteral("0543"));
                 QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
                 QVERIFY(!QFileInfo::exists(aside));

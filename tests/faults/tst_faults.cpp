@@ -1,0 +1,583 @@
+#include "faultshim/faultshim.h"
+#include "support/testsupport.h"
+
+#include "app/startup.h"
+#include "contracts/frmcontratto.h"
+#include "contracts/frmstampacon.h"
+#include "customers/frmclienti.h"
+#include "forms/frmallegacartella.h"
+#include "forms/frmlogo.h"
+#include "forms/frmnumerazione.h"
+#include "forms/listscreen.h"
+#include "forms/recordbinding.h"
+#include "gui/filedialogs.h"
+#include "gui/messages.h"
+#include "gui/picturebutton.h"
+#include "gui/printing.h"
+#include "platform/shellopen.h"
+#include "search/exportscreens.h"
+#include "search/searchscreens.h"
+#include "shell/frmcambiapassword.h"
+#include "shell/frmpassword.h"
+#include "shell/passwordstore.h"
+#include "storage/layouts.h"
+#include "worksheets/frmlavoro.h"
+#include "worksheets/frmmenuriepcosti.h"
+#include "worksheets/frmstampalav.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cerrno>
+
+// Every user action that touches a file, with each of its file operations
+// failed in turn: the user is told, the screens go on working, and every
+// file holds what it held before or what the action meant to write, record
+// by record for the archives, never a mixture within a record.
+namespace {
+
+const char *const opNames[FaultOpCount] = {"open", "read", "write", "flush", "sync", "rename", "close"};
+const QList<QPair<int, const char *>> errors = {
+    {ENOSPC, "ENOSPC"}, {EIO, "EIO"}, {EACCES, "EACCES"}, {EROFS, "EROFS"}};
+
+using Files = QMap<QString, QByteArray>;
+
+Files snapshot(const QString &root) {
+    Files files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+    }
+    return files;
+}
+
+void restore(const QString &root, const Files &files) {
+    QDir dir(root);
+    for (const QString &entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QFileInfo info(dir.filePath(entry));
+        if (info.isDir())
+            QDir(info.filePath()).removeRecursively();
+        else
+            QFile::remove(info.filePath());
+    }
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = dir.filePath(it.key());
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(it.value());
+    }
+}
+
+int recordSizeOf(const QString &name) {
+    if (name.endsWith(QLatin1String(".pro")))
+        return name.contains(QLatin1String("Clienti")) ? Layouts::cliente().recordSize()
+                                                        : Layouts::contratto().recordSize();
+    if (name.endsWith(QLatin1String(".lav")))
+        return Layouts::lavoro().recordSize();
+    return 0;
+}
+
+bool isBackup(const QString &name) { return name.startsWith(QLatin1String("Backup/")); }
+
+Files withoutBackups(Files files) {
+    files.removeIf([](const auto &entry) { return isBackup(entry.key()); });
+    return files;
+}
+
+// A document the program writes whole, by what its format says of its end.
+bool wholeDocument(const QString &name, const QByteArray &bytes) {
+    if (name.endsWith(QLatin1String(".pdf")))
+        return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
+    if (name.endsWith(QLatin1String(".xls")))
+        return bytes.trimmed().endsWith("</html>");
+    if (name.endsWith(QLatin1String(".bmp")))
+        return bytes.size() >= 6 && qFromLittleEndian<quint32>(bytes.constData() + 2) == quint32(bytes.size());
+    return name.endsWith(QLatin1String(".ini")) || name.endsWith(QLatin1String(".dll")); // one rename puts them in place
+}
+
+// What the files may hold after a failed action: each archive record the old
+// one, the one the action meant or the one the card shows; any other file its
+// old or its new content, or, once the user has been told, a whole document;
+// a file nobody meant only as a copy of one that was there (kept aside).
+QString filesFault(const Files &before, const Files &meant, const Files &after, bool told, const QByteArray &shown) {
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        const QString &name = it.key();
+        const QByteArray &bytes = it.value();
+        const auto old = before.constFind(name);
+        const auto fresh = meant.constFind(name);
+        const bool wasThere = old != before.constEnd(), isMeant = fresh != meant.constEnd();
+        if ((wasThere && bytes == old.value()) || (isMeant && bytes == fresh.value()))
+            continue;
+        if (const int size = recordSizeOf(name)) {
+            // A stray tail (an older program's partial record) is compared as it stands.
+            for (qsizetype at = 0; at < bytes.size(); at += size) {
+                const QByteArray record = bytes.mid(at, size);
+                if ((wasThere && old->mid(at, size) == record) || (isMeant && fresh->mid(at, size) == record) ||
+                    record == shown)
+                    continue;
+                return QStringLiteral("%1 record %2 is torn").arg(name).arg(at / size + 1);
+            }
+            continue;
+        }
+        if (!wasThere && !isMeant) {
+            if (std::find(before.begin(), before.end(), bytes) == before.end())
+                return QStringLiteral("%1 was left behind (%2 bytes)").arg(name).arg(bytes.size());
+            continue;
+        }
+        if (!told || !wholeDocument(name, bytes))
+            return QStringLiteral("%1 is neither its old nor its new content (%2 bytes: %3)")
+                .arg(name)
+                .arg(bytes.size())
+                .arg(QString::fromLatin1(bytes.left(40).toHex()));
+    }
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (!after.contains(it.key()) && meant.contains(it.key()) &&
+            std::find(after.begin(), after.end(), it.value()) == after.end())
+            return QStringLiteral("%1 was lost").arg(it.key());
+    return QString();
+}
+
+// What a success message promises: every file the action meant to write
+// holds it, and an archive holds the record the card shows.
+QString claimFault(const Files &before, const Files &meant, const Files &after, const QByteArray &shown) {
+    for (auto it = meant.begin(); it != meant.end(); ++it) {
+        const QString &name = it.key();
+        if (isBackup(name) || before.value(name) == it.value())
+            continue;
+        const QByteArray now = after.value(name);
+        if (const int size = recordSizeOf(name)) {
+            bool found = shown.isEmpty() && now == it.value();
+            for (qsizetype at = 0; !found && at + size <= now.size(); at += size)
+                found = now.mid(at, size) == shown;
+            if (!found)
+                return QStringLiteral("%1 lacks the record shown").arg(name);
+        } else if (now != it.value() && !wholeDocument(name, now)) {
+            return QStringLiteral("%1 was not written").arg(name);
+        }
+    }
+    return QString();
+}
+
+QString differing(const Files &a, const Files &b) {
+    QStringList names;
+    for (auto it = a.begin(); it != a.end(); ++it)
+        if (b.value(it.key()) != it.value())
+            names << it.key();
+    for (auto it = b.begin(); it != b.end(); ++it)
+        if (!a.contains(it.key()))
+            names << it.key() + QStringLiteral(" (missing)");
+    return QStringLiteral("files differing: ") + names.join(QStringLiteral(", "));
+}
+
+void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+QString cardText(CardScreen *card, const RecordLayout &layout) {
+    return RecordBinding::record(card, layout).values().join(u'|');
+}
+
+QString listText(const ListScreen &list) {
+    QStringList texts;
+    for (const ListLine &line : list.lines())
+        texts << line.text;
+    return texts.join(u'\n');
+}
+
+// Opens a modal dialog with `open`; `use` works in it as the user would and
+// says what the user saw; whatever is still open afterwards is closed.
+template <class Dialog>
+QString inDialog(const std::function<void()> &open, const std::function<QString(Dialog &)> &use) {
+    QString seen = QStringLiteral("no dialog");
+    bool used = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (!used) {
+            used = true;
+            auto *dialog = qobject_cast<Dialog *>(modal);
+            seen = dialog ? use(*dialog) : QStringLiteral("unexpected %1").arg(modal->objectName());
+        }
+        if (QWidget *still = QApplication::activeModalWidget())
+            still->close();
+    });
+    timer.start();
+    open();
+    timer.stop();
+    return seen;
+}
+
+struct Action {
+    QString name;
+    std::function<void()> prepare;   // where the user stands, without faults
+    std::function<QString()> act;    // the action; returns what the user sees
+    std::function<QByteArray()> shown = [] { return QByteArray(); }; // the record the card shows
+    // A picture it cannot read is replaced on screen by the default one, with
+    // no message: what the user then applies is what the user saw.
+    bool quietFallback = false;
+};
+
+}
+
+class TestFaults : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ProgramFolderFixture> folder;
+    Files initial;
+    QString logoSource, attachmentSource, pdfOut;
+
+    void hideAll() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->hide();
+    }
+    void showCard(CardScreen *card) {
+        hideAll();
+        card->show();
+        QApplication::setActiveWindow(card);
+    }
+
+    QList<Action> actions() {
+        const RecordLayout &contratto = Layouts::contratto();
+        const RecordLayout &cliente = Layouts::cliente();
+        const RecordLayout &lavoro = Layouts::lavoro();
+        const auto contractCard = [this] { showCard(frmContratto); click(frmContratto->cmdPrimo); };
+        const auto customerCard = [this] { showCard(frmClienti); click(frmClienti->cmdPrimo); };
+        const auto sheetCard = [this] {
+            frmLavoro->lblFile->setText(folder->file(QStringLiteral("2025.lav")));
+            showCard(frmLavoro);
+            click(frmLavoro->cmdPrimo);
+        };
+        const auto onCard = [](CardScreen *card, const RecordLayout &layout) {
+            return [card, &layout] { return layout.encode(RecordBinding::record(card, layout).values()); };
+        };
+        const auto saved = [](QLabel *panInfo, QLabel *position) {
+            return panInfo->text() + u'@' + position->text();
+        };
+        return {
+            {QStringLiteral("contract save"),
+             [=] { contractCard(); frmContratto->setText("txtMarca", QStringLiteral("Riello nuova")); },
+             [=] { click(frmContratto->cmdSalva); return saved(frmContratto->panInfo, frmContratto->lblPosizione); },
+             onCard(frmContratto, contratto)},
+            {QStringLiteral("contract new and save"), [=] { contractCard(); },
+             [=] {
+                 click(frmContratto->cmdNuovo);
+                 frmContratto->setText("txtDitta", QStringLiteral("Ditta"));
+                 frmContratto->setText("txtCliente", QStringLiteral("Nuovo cliente"));
+                 click(frmContratto->cmdSalva);
+                 return frmContratto->text("txtNumContratto") + u'#' +
+                        saved(frmContratto->panInfo, frmContratto->lblPosizione);
+             },
+             onCard(frmContratto, contratto)},
+            {QStringLiteral("contract browse"), [=] { showCard(frmContratto); },
+             [=] {
+                 QStringList seen;
+                 for (PictureButton *b : {frmContratto->cmdPrimo, frmContratto->cmdAvanti, frmContratto->cmdUltimo,
+                                          frmContratto->cmdIndietro}) {
+                     click(b);
+                     seen << cardText(frmContratto, contratto);
+                 }
+                 return seen.join(u'\n');
+             }},
+            {QStringLiteral("contract firm data on closing"),
+             [=] { contractCard(); frmContratto->setText("txtDitta", QStringLiteral("Termoservizi nuova")); },
+             [=] { frmContratto->close(); return QString(); }},
+            {QStringLiteral("contract attach"), [=] { contractCard(); },
+             [=] {
+                 FileDialogs::Answer answer(attachmentSource);
+                 return inDialog<TfrmAllegaCartella>([] { click(frmContratto->cmdAllega); },
+                                                     [](TfrmAllegaCartella &d) {
+                                                         click(d.btnSfoglia[0]);
+                                                         const QString shown = d.txtFile[0]->text();
+                                                         click(d.btnApplica);
+                                                         return shown;
+                                                     });
+             }},
+            {QStringLiteral("contract logo"), [=] { contractCard(); },
+             [=] {
+                 FileDialogs::Answer answer(logoSource);
+                 return inDialog<TfrmLogo>([] { click(frmContratto->cmdLogo); }, [](TfrmLogo &d) {
+                     click(d.btnSfoglia);
+                     click(d.btnApplica);
+                     return QString();
+                 });
+             },
+             [] { return QByteArray(); }, true},
+            {QStringLiteral("contract numbering"), [=] { contractCard(); },
+             [=] {
+                 return inDialog<TfrmNumerazione>([] { click(frmContratto->cmdNumerazione); },
+                                                  [](TfrmNumerazione &d) {
+                                                      d.txtInizio->setText(QStringLiteral("500"));
+                                                      click(d.btnApplica);
+                                                      return QString();
+                                                  });
+             }},
+            {QStringLiteral("contract search"), [=] { contractCard(); },
+             [=] {
+                 return inDialog<TfrmTrovaContratti>([] { click(frmContratto->cmdTrova); },
+                                                     [](TfrmTrovaContratti &d) {
+                                                         click(d.btnCerca);
+                                                         return listText(d);
+                                                     });
+             }},
+            {QStringLiteral("contract export"), [=] { contractCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmExpContratti>([] { click(frmContratto->cmdEsporta); },
+                                            [](TfrmExpContratti &d) { d.cmdEsportaClick(); return QString(); });
+                 return shell.opened.join(u'\n');
+             }},
+            {QStringLiteral("contract print"), [=] { contractCard(); },
+             [=] {
+                 Printing::PdfRedirect printer(pdfOut);
+                 QFile::remove(pdfOut);
+                 inDialog<TfrmStampaCon>([] { click(frmContratto->cmdStampa); }, [](TfrmStampaCon &d) {
+                     click(d.findChild<QPushButton *>(QStringLiteral("btnStampa")));
+                     return QString();
+                 });
+                 return QString::number(QFileInfo(pdfOut).size() > 0);
+             }},
+            {QStringLiteral("customer save"),
+             [=] { customerCard(); frmClienti->setText("txtMarca", QStringLiteral("Baxi nuova")); },
+             [=] { click(frmClienti->cmdSalva); return saved(frmClienti->panInfo, frmClienti->lblPosizione); },
+             onCard(frmClienti, cliente)},
+            {QStringLiteral("customer duplicate and save"), [=] { customerCard(); },
+             [=] {
+                 click(frmClienti->cmdDuplica);
+                 click(frmClienti->cmdSalva);
+                 return saved(frmClienti->panInfo, frmClienti->lblPosizione);
+             },
+             onCard(frmClienti, cliente)},
+            {QStringLiteral("customer browse"), [=] { showCard(frmClienti); },
+             [=] {
+                 QStringList seen;
+                 for (PictureButton *b : {frmClienti->cmdUltimo, frmClienti->cmdIndietro, frmClienti->cmdPrimo})
+                     click(b), seen << cardText(frmClienti, cliente);
+                 return seen.join(u'\n');
+             }},
+            {QStringLiteral("customer sheet PDF"), [=] { customerCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 click(frmClienti->cmdPDF);
+                 return shell.opened.join(u'\n');
+             }},
+            {QStringLiteral("customer export"), [=] { customerCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmExpClienti>([] { click(frmClienti->cmdEsporta); },
+                                          [](TfrmExpClienti &d) { d.cmdEsportaClick(); return QString(); });
+                 return shell.opened.join(u'\n');
+             }},
+            {QStringLiteral("maintenance schedule"), [=] { customerCard(); },
+             [=] {
+                 return inDialog<ListScreen>([] { click(frmClienti->btnScadenzario); },
+                                             [](ListScreen &d) { return listText(d); });
+             }},
+            {QStringLiteral("work sheet save"),
+             [=] { sheetCard(); frmLavoro->setText("txtMarca", QStringLiteral("Vaillant nuova")); },
+             [=] { click(frmLavoro->cmdSalva); return saved(frmLavoro->panInfo, frmLavoro->lblPosizione); },
+             onCard(frmLavoro, lavoro)},
+            {QStringLiteral("work sheet browse"),
+             [=] { frmLavoro->lblFile->setText(folder->file(QStringLiteral("2025.lav"))); showCard(frmLavoro); },
+             [=] {
+                 QStringList seen;
+                 for (PictureButton *b : {frmLavoro->cmdUltimo, frmLavoro->cmdIndietro, frmLavoro->cmdPrimo})
+                     click(b), seen << cardText(frmLavoro, lavoro);
+                 return seen.join(u'\n');
+             }},
+            {QStringLiteral("work sheet PDF"), [=] { sheetCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmCrea_PDF_Lav>([] { click(frmLavoro->cmdPDF); }, [](TfrmCrea_PDF_Lav &d) {
+                     click(d.findChild<QPushButton *>(QStringLiteral("btnStampa")));
+                     return QString();
+                 });
+                 return shell.opened.join(u'\n');
+             }},
+            {QStringLiteral("work sheet search"), [=] { sheetCard(); },
+             [=] {
+                 return inDialog<TfrmTrovaLavoro>([] { click(frmLavoro->cmdTrova); }, [](TfrmTrovaLavoro &d) {
+                     click(d.btnCerca);
+                     return listText(d);
+                 });
+             }},
+            {QStringLiteral("work sheet export"), [=] { sheetCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmExpLavoro>([] { click(frmLavoro->cmdEsporta); },
+                                         [](TfrmExpLavoro &d) { d.cmdEsportaClick(); return QString(); });
+                 return shell.opened.join(u'\n');
+             }},
+            {QStringLiteral("cost summary"),
+             [=] {
+                 hideAll();
+                 frmMenuRiepCosti->show();
+                 frmMenuRiepCosti->txtAnno->setText(QStringLiteral("2025"));
+             },
+             [=] {
+                 return inDialog<ListScreen>([] { click(frmMenuRiepCosti->btnVisualizza); },
+                                             [](ListScreen &d) { return listText(d); });
+             }},
+            {QStringLiteral("password change"),
+             [=] {
+                 hideAll();
+                 frmPassword->show();
+             },
+             [=] {
+                 click(frmPassword->btnCambiaPassword);
+                 frmCambiaPassword->txtPasswordOld->setText(PasswordStore::initialPassword);
+                 frmCambiaPassword->txtPasswordNew->setText(QStringLiteral("nuovaparola"));
+                 frmCambiaPassword->txtConferma->setText(QStringLiteral("nuovaparola"));
+                 click(frmCambiaPassword->cmdOK);
+                 return QString::number(frmCambiaPassword->isVisible());
+             }},
+        };
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        folder = std::make_unique<ProgramFolderFixture>();
+        for (const char *name : {"Contratti.pro", "Clienti.pro", "2025.lav", "Contratti.ini"})
+            QVERIFY2(folder->copyFixture(QString::fromLatin1(name)), "fixture missing from tests/fixtures");
+        PasswordStore::store(PasswordStore::initialPassword);
+        // What the user picks from elsewhere lies in the watched folder too,
+        // so that reading it can fail as well.
+        QDir().mkpath(folder->file(QStringLiteral("Sorgenti")));
+        logoSource = folder->file(QStringLiteral("Sorgenti/ditta.jpg"));
+        QImage green(120, 80, QImage::Format_RGB32);
+        green.fill(QColor(0, 160, 0));
+        QVERIFY(green.save(logoSource, "JPG"));
+        attachmentSource = folder->file(QStringLiteral("Sorgenti/verbale.pdf"));
+        folder->writeBytes(QStringLiteral("Sorgenti/verbale.pdf"), "%PDF verbale firmato");
+        initial = snapshot(folder->path());
+        pdfOut = QDir::temp().filePath(QStringLiteral("ordivo-faults-%1.pdf").arg(QCoreApplication::applicationPid()));
+        Startup::createScreens();
+        faults_watch(QFile::encodeName(folder->path()).constData());
+    }
+    void cleanupTestCase() {
+        faults_watch(nullptr);
+        Startup::destroyScreens();
+        QFile::remove(pdfOut);
+        folder.reset();
+    }
+
+    void everyFailureIsToldAndLeavesFilesWhole_data() {
+        QTest::addColumn<int>("index");
+        const QList<Action> all = actions();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all[i].name)) << i;
+    }
+    void everyFailureIsToldAndLeavesFilesWhole() {
+        QFETCH(int, index);
+        const Action action = actions().at(index);
+        const QString root = folder->path();
+
+        // The action as it goes without faults: what the user sees, what it writes,
+        // and how many file operations of each kind it makes.
+        restore(root, initial);
+        action.prepare();
+        QString reference;
+        QStringList said; // what the action says when it goes well
+        Files meant;
+        long steps[FaultOpCount];
+        {
+            Messages::Recorder messages;
+            faults_arm(-1, 0, 0, 0);
+            faults_trace(qEnvironmentVariableIsSet("ORDIVO_FAULT_TRACE"));
+            reference = action.act();
+            faults_trace(0);
+            for (int op = 0; op < FaultOpCount; ++op)
+                steps[op] = faults_seen(op);
+            faults_disarm();
+            meant = snapshot(root);
+            said = messages.texts();
+        }
+        QVERIFY2(meant != initial || action.name.contains(QLatin1String("browse")) ||
+                     action.name.contains(QLatin1String("search")) || action.name.contains(QLatin1String("schedule")) ||
+                     action.name.contains(QLatin1String("summary")) || action.name.contains(QLatin1String("print")),
+                 "the action wrote nothing");
+
+        int trials = 0, told = 0, absorbed = 0;
+        QStringList opCounts;
+        for (int op = 0; op < FaultOpCount; ++op) {
+            opCounts << QStringLiteral("%1 %2").arg(QLatin1String(opNames[op])).arg(steps[op]);
+            for (long nth = 1; nth <= steps[op]; ++nth)
+                for (const auto &[error, errorName] : errors)
+                    for (const bool persistent : {false, true}) {
+                        if (persistent && nth == steps[op])
+                            continue; // the same as failing once
+                        const QString trial = QStringLiteral("%1: %2 #%3 %4 %5")
+                                                  .arg(action.name, QLatin1String(opNames[op]))
+                                                  .arg(nth)
+                                                  .arg(QLatin1String(errorName),
+                                                       persistent ? QStringLiteral("from then on")
+                                                                  : QStringLiteral("once"));
+                        restore(root, initial);
+                        action.prepare();
+                        QString seen;
+                        Messages::Recorder messages;
+                        faults_arm(op, nth, error, persistent);
+                        seen = action.act();
+                        const long failures = faults_failed();
+                        faults_disarm();
+                        ++trials;
+                        const Files after = snapshot(root);
+                        const QByteArray shown = action.shown();
+                        QStringList news;
+                        for (const QString &text : messages.texts())
+                            if (!said.contains(text))
+                                news << text;
+                        const QString fault =
+                            filesFault(initial, meant, after, !news.isEmpty() || action.quietFallback, shown);
+                        QVERIFY2(fault.isEmpty(), qPrintable(trial + u' ' + fault));
+                        const bool claimed = !said.isEmpty() && std::all_of(said.begin(), said.end(), [&](const QString &t) {
+                            return messages.texts().contains(t);
+                        });
+                        if (claimed) {
+                            const QString unkept = claimFault(initial, meant, after, shown);
+                            QVERIFY2(unkept.isEmpty(), qPrintable(trial + QStringLiteral(": success claimed, but ") + unkept));
+                        }
+                        if (!news.isEmpty()) {
+                            ++told;
+                        } else {
+                            QVERIFY2(failures == 0 || action.quietFallback ||
+                                         (seen == reference && messages.texts() == said &&
+                                                       withoutBackups(after) == withoutBackups(meant)),
+                                     qPrintable(trial + QStringLiteral(": failed silently, the user saw\n") + seen +
+                                                u'\n' + messages.texts().join(u'\n') +
+                                                QStringLiteral("\ninstead of\n") + reference + u'\n' +
+                                                differing(after, meant)));
+                            ++absorbed;
+                        }
+
+                        // Still usable: the same action, faults gone, does what it always does.
+                        restore(root, initial);
+                        action.prepare();
+                        Messages::Recorder again;
+                        const QString retried = action.act();
+                        const Files redone = snapshot(root);
+                        QVERIFY2(again.texts() == said && retried == reference && redone == meant,
+                                 qPrintable(trial + QStringLiteral(": not usable afterwards: ") +
+                                            again.texts().join(u'\n') + u'\n' + retried + u'\n' +
+                                            differing(redone, meant)));
+                    }
+        }
+        qInfo("%s: %s; %d trials, %d told the user, %d without effect", qPrintable(action.name),
+              qPrintable(opCounts.join(QStringLiteral(", "))), trials, told, absorbed);
+    }
+};
+
+ORDIVO_TEST(TestFaults)
+#include "tst_faults.moc"
