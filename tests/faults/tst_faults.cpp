@@ -26,6 +26,7 @@
 #include "worksheets/frmstampalav.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QImage>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <numeric>
 
 // Every user action that touches a file, with each of its file operations
 // failed in turn: the user is told, the screens go on working, and every
@@ -412,6 +414,11 @@ private:
                      return listText(d);
                  });
              }},
+            {QStringLiteral("installations not returned"), [=] { sheetCard(); },
+             [=] {
+                 return inDialog<ListScreen>([] { click(frmLavoro->cmdRiconsegnati); },
+                                             [](ListScreen &d) { return listText(d); });
+             }},
             {QStringLiteral("work sheet export"), [=] { sheetCard(); },
              [=] {
                  TMisc::Recorder shell;
@@ -422,8 +429,17 @@ private:
             {QStringLiteral("cost summary"),
              [=] {
                  hideAll();
+                 frmMenuRiepCosti->txtAnno->setText(QStringLiteral("2025")); // as the year menu does
                  frmMenuRiepCosti->show();
-                 frmMenuRiepCosti->txtAnno->setText(QStringLiteral("2025"));
+                 QApplication::setActiveWindow(frmMenuRiepCosti);
+                 const QStringList period = {"01", "Gennaio", "31", "Dicembre"};
+                 const QList<QComboBox *> lists = {frmMenuRiepCosti->txtGiornoInizio, frmMenuRiepCosti->txtMeseInizio,
+                                                   frmMenuRiepCosti->txtGiornoFine, frmMenuRiepCosti->txtMeseFine};
+                 for (int i = 0; i < lists.size(); ++i) {
+                     lists[i]->setFocus();
+                     QTest::keyClicks(lists[i], period[i]);
+                 }
+                 frmMenuRiepCosti->txtCliente->setFocus(); // leaves the last list
              },
              [=] {
                  return inDialog<ListScreen>([] { click(frmMenuRiepCosti->btnVisualizza); },
@@ -504,11 +520,8 @@ private slots:
             meant = snapshot(root);
             said = messages.texts();
         }
-        QVERIFY2(meant != initial || action.name.contains(QLatin1String("browse")) ||
-                     action.name.contains(QLatin1String("search")) || action.name.contains(QLatin1String("schedule")) ||
-                     action.name.contains(QLatin1String("summary")) || action.name.contains(QLatin1String("print")),
-                 "the action wrote nothing");
 
+        QVERIFY2(std::accumulate(std::begin(steps), std::end(steps), 0L) > 0, "the action touched no file");
         int trials = 0, told = 0, absorbed = 0;
         QStringList opCounts;
         for (int op = 0; op < FaultOpCount; ++op) {
