@@ -282,6 +282,14 @@ private:
                         saved(frmContratto->panInfo, frmContratto->lblPosizione);
              },
              onCard(frmContratto, contratto)},
+            {QStringLiteral("contract duplicate and save"), [=] { contractCard(); },
+             [=] {
+                 click(frmContratto->cmdDuplica);
+                 frmContratto->setText("txtNumContratto", QStringLiteral("900"));
+                 click(frmContratto->cmdSalva);
+                 return saved(frmContratto->panInfo, frmContratto->lblPosizione);
+             },
+             onCard(frmContratto, contratto)},
             {QStringLiteral("contract browse"), [=] { showCard(frmContratto); },
              [=] {
                  QStringList seen;
