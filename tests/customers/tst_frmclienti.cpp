@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -345,6 +346,24 @@ private slots:
         card->setText("txtEmail", QStringLiteral("info@rossi.it"));
         click(card->btnEmail);
         QCOMPARE(opened.opened, QStringList{QStringLiteral("\"mailto:info@rossi.it\"")});
+    }
+
+    // The day's copy, put back over the archive as the README says, is what
+    // the card then browses.
+    void dailyCopyPutBackIsBrowsedAgain() {
+        QVERIFY2(folder->copyFixture(QStringLiteral("Clienti.pro")), "fixture missing from tests/fixtures");
+        click(card->cmdPrimo);
+        const QString before = text("txtCliente");
+        card->setText("txtCliente", QStringLiteral("Cambiato per errore"));
+        click(card->cmdSalva);
+        const QString copy = folder->file(QStringLiteral("Backup/2026-03-14 Clienti.pro"));
+        QVERIFY(QFile::exists(copy));
+        const QString archive = folder->file(QStringLiteral("Clienti.pro"));
+        QVERIFY(QFile::remove(archive) && QFile::copy(copy, archive));
+        click(card->cmdUltimo);
+        click(card->cmdPrimo);
+        QCOMPARE(text("txtCliente"), before);
+        QCOMPARE(ArchiveFile(archive, Layouts::cliente()).count(), 3);
     }
 
 private:
