@@ -89,8 +89,12 @@ for target in "${targets[@]}"; do
   [ -n "$run" ] || run=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
   [ -n "$run" ] || run=0
   found=$(find "$crashes" -type f | wc -l)
-  [ "$status" -ne 0 ] && [ "$found" -eq 0 ] && found="exit $status"
-  [ "$found" != 0 ] && failed=1
+  if [ "$found" -eq 0 ] && [ "$status" -eq 72 ]; then
+    found="stopped" # interrupted by hand: how far it got is still reported
+  elif [ "$found" -eq 0 ] && [ "$status" -ne 0 ]; then
+    found="exit $status"
+  fi
+  [ "$found" != 0 ] && [ "$found" != stopped ] && failed=1
   awk -v t="$target" -v n="$run" -v s="$start" -v e="$end" -v c="$found" \
     'BEGIN { d = e - s; printf "%-10s %12d %10.0f %10.0f %8s\n", t, n, d, (d > 0 ? n / d : 0), c }'
 done
