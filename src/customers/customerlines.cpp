@@ -39,9 +39,9 @@ QString head(const CustomerSummary &c) {
            ListText::column(c.matricola, 20);
 }
 
-QString scheduleLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  Scadenza: ") + c.dataScade; }
+QString scheduleLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  Scadenza: ") + ListText::oneLine(c.dataScade); }
 
-QString recontactLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  ") + c.questioni; }
+QString recontactLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  ") + ListText::oneLine(c.questioni); }
 
 bool dueForNotice(const CustomerSummary &c, const QDate &today) {
     const QDate due = Dates::parse(c.dataScade);

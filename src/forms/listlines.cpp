@@ -4,7 +4,9 @@
 
 namespace ListText {
 
-QString column(const QString &text, int width) { return text.left(width).leftJustified(width, u' '); }
+QString oneLine(const QString &text) { return Text::singleLine(text); }
+
+QString column(const QString &text, int width) { return oneLine(text).left(width).leftJustified(width, u' '); }
 
 }
 

@@ -13,7 +13,11 @@ struct ListLine {
 using ListLines = std::vector<ListLine>;
 
 namespace ListText {
-// `text` padded with blanks and cut to exactly `width` characters: a column.
+// A field as a line shows it: without the line breaks a foreign or damaged
+// record may hold, which would split the line and shift the columns after it.
+QString oneLine(const QString &text);
+// `text` on one line, padded with blanks and cut to exactly `width`
+// characters: a column.
 QString column(const QString &text, int width);
 }
 

@@ -93,6 +93,7 @@ ListLines search(const ArchiveFile &archive, const Query &query, const QStringLi
 namespace SearchLines {
 
 using ListText::column;
+using ListText::oneLine;
 
 QString contract(const char *r) {
     const RecordLayout &l = Layouts::contratto();
@@ -103,8 +104,8 @@ QString contract(const char *r) {
            l.indexOf(QStringLiteral("NumContratto")), l.indexOf(QStringLiteral("TelCli"))};
     return column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.TelCli), 20) +
            QStringLiteral("  ") + column(field(l, r, f.ComuneCli), 25) + QStringLiteral("  ") +
-           column(field(l, r, f.Marca), 25) + QStringLiteral("  Contratto n. ") + field(l, r, f.NumContratto) +
-           QStringLiteral(" del ") + field(l, r, f.Data);
+           column(field(l, r, f.Marca), 25) + QStringLiteral("  Contratto n. ") + oneLine(field(l, r, f.NumContratto)) +
+           QStringLiteral(" del ") + oneLine(field(l, r, f.Data));
 }
 
 QString customer(const char *r) {
@@ -116,7 +117,7 @@ QString customer(const char *r) {
            l.indexOf(QStringLiteral("Recapito"))};
     return column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.Recapito), 20) +
            QStringLiteral("  ") + column(field(l, r, f.Marca), 20) + QStringLiteral("  Matr. n. ") +
-           column(field(l, r, f.Matricola), 20) + QStringLiteral("  ") + field(l, r, f.Note);
+           column(field(l, r, f.Matricola), 20) + QStringLiteral("  ") + oneLine(field(l, r, f.Note));
 }
 
 QString sheet(const char *r) {
@@ -130,7 +131,7 @@ QString sheet(const char *r) {
            column(field(l, r, f.NumScheda) + QStringLiteral(" del ") + field(l, r, f.Data), 24) + QStringLiteral("  ") +
            column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.TelCli), 14) +
            QStringLiteral("  ") + column(field(l, r, f.Marca), 35) + QStringLiteral("  Tot. \u20AC ") +
-           field(l, r, f.TotFattura);
+           oneLine(field(l, r, f.TotFattura));
 }
 
 }

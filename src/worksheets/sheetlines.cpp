@@ -35,7 +35,7 @@ QString line(const SheetSummary &s) {
     return QStringLiteral("Scheda n. ") + ListText::column(s.numScheda + QStringLiteral(" del ") + s.data, 24) +
            QStringLiteral("  ") + ListText::column(s.cliente, 30) + QStringLiteral("  Tel. ") +
            ListText::column(s.telCli, 14) + QStringLiteral("  ") + ListText::column(s.marca, 35) +
-           QStringLiteral("  Tot. \u20AC ") + s.totFattura;
+           QStringLiteral("  Tot. \u20AC ") + ListText::oneLine(s.totFattura);
 }
 
 bool notReturned(const SheetSummary &s) { return s.riconsegnato == Flag::no; }

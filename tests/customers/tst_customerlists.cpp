@@ -85,6 +85,13 @@ private slots:
         QCOMPARE(CustomerLines::head(c).size(), 110);
     }
 
+    void lineBreaksOfADamagedRecordDropped() {
+        const CustomerSummary c = summary({"Bianchi", "", "", "", "1/3/\r\n2025", "", "S\u00EC", "Caldaia\nrumorosa"});
+        const QString head = CustomerLines::head(c);
+        QCOMPARE(CustomerLines::scheduleLine(c), head + QStringLiteral("  Scadenza: 1/3/2025"));
+        QCOMPARE(CustomerLines::recontactLine(c), head + QStringLiteral("  Caldaiarumorosa"));
+    }
+
     void emptyIssuesEndWithTwoBlanks() {
         const CustomerSummary c = summary({"Bianchi", "", "", "", "", "", "S\u00EC", ""});
         QVERIFY(CustomerLines::recontactLine(c).endsWith(QStringLiteral("                      ")));

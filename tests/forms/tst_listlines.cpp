@@ -60,6 +60,7 @@ private slots:
         QTest::newRow("exact") << "Rossi" << 5 << "Rossi";
         QTest::newRow("long") << "Rossi Mario" << 5 << "Rossi";
         QTest::newRow("empty") << "" << 3 << "   ";
+        QTest::newRow("line breaks of a damaged record dropped") << "Via Roma\r\n12" << 12 << "Via Roma12  ";
     }
     void columnsPadAndCut() {
         QFETCH(QString, text);

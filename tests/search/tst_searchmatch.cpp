@@ -113,6 +113,11 @@ private slots:
                                          QString(20, u' ') + QStringLiteral("  ") + QString(20, u' ') +
                                          QStringLiteral("  Matr. n. ") + QString(20, u' ') +
                                          QStringLiteral("  Cliente storico");
+        QTest::newRow("customer, line break in the notes")
+            << customer(QStringLiteral("Rossi\nMario"), QString(), QStringLiteral("Cliente\r\nstorico"))
+            << QStringLiteral("RossiMario") + QString(20, u' ') + QStringLiteral("  Tel. ") + QString(20, u' ') +
+                   QStringLiteral("  ") + QString(20, u' ') + QStringLiteral("  Matr. n. ") + QString(20, u' ') +
+                   QStringLiteral("  Clientestorico");
         const RecordLayout &l = Layouts::lavoro();
         QStringList v(l.fieldCount());
         v[l.indexOf(QStringLiteral("NumScheda"))] = QStringLiteral("12");

@@ -45,6 +45,10 @@ private slots:
             << "7" << "Rossi" << "Baxi" << "120,5"
             << QStringLiteral("Scheda n. 7 del 05/03/2025          Rossi                           Tel. 333 1           "
                               "Baxi                                 Tot. \u20AC 120,5");
+        QTest::newRow("line break in the name dropped")
+            << "7" << "Ros\nsi" << "Baxi" << "120,5"
+            << QStringLiteral("Scheda n. 7 del 05/03/2025          Rossi                           Tel. 333 1           "
+                              "Baxi                                 Tot. \u20AC 120,5");
         QTest::newRow("long values cut, amount as stored")
             << "123456789012345" << QString(40, u'C') << QString(40, u'M') << "12,x"
             << QStringLiteral("Scheda n. 123456789012345 del 05/0  ") + QString(30, u'C') +
