@@ -2,6 +2,7 @@
 
 #include "platform/dailybackup.h"
 #include "platform/filelock.h"
+#include "undojournal.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,13 +21,25 @@ ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
     : m_file(path), m_recordSize(recordSize) {
     // Opened for reading and writing even to read: an archive that cannot be
     // written cannot be used at all.
-    if (!m_file.open(QIODevice::ReadWrite))
+    // Unbuffered: a record goes to the file in one call, when it is written.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw ArchiveError();
-    if (!FileLock::acquire(m_file.handle(), mode == Writing ? FileLock::Mode::Exclusive : FileLock::Mode::Shared)) {
+    const FileLock::Mode lockMode = mode == Writing ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
+    if (!FileLock::acquire(m_file.handle(), lockMode)) {
         m_file.close();
         throw ArchiveError();
     }
     m_locked = true;
+    // An overwrite cut short by a crash is undone before anyone reads the record.
+    if (QFile::exists(UndoJournal::pathFor(path))) {
+        const bool settled = FileLock::acquire(m_file.handle(), FileLock::Mode::Exclusive) &&
+                             UndoJournal::settle(m_file, m_recordSize) &&
+                             FileLock::acquire(m_file.handle(), lockMode);
+        if (!settled) {
+            close();
+            throw ArchiveError();
+        }
+    }
     if (mode == Writing)
         DailyBackup::beforeWrite(path);
 }
@@ -94,8 +107,29 @@ void ArchiveVisit::write(const QByteArray &record) {
 void ArchiveVisit::overwrite(qint64 position, const QByteArray &record) {
     if (position < 1 || position > maxRecords(m_recordSize))
         throw ArchiveError();
-    seek(qint64(position - 1) * m_recordSize);
-    write(record);
+    const qint64 offset = qint64(position - 1) * m_recordSize;
+    const QByteArray old = position <= count() ? read(position) : QByteArray();
+    const QString path = m_file.fileName();
+    const bool journaled = !old.isEmpty() && UndoJournal::keep(path, position, old);
+    try {
+        seek(offset);
+        write(record);
+        if (journaled && !(m_file.flush() && ::fsync(m_file.handle()) == 0))
+            throw ArchiveError();
+    } catch (const ArchiveError &) {
+        if (journaled) {
+            // Part of the new record may be in place: the old one goes back, and
+            // the journal stays unless the file is seen to hold it.
+            seek(offset);
+            m_file.write(old);
+            QByteArray now(m_recordSize, Qt::Uninitialized);
+            if (::pread(m_file.handle(), now.data(), size_t(m_recordSize), off_t(offset)) == m_recordSize && now == old)
+                UndoJournal::drop(path);
+        }
+        throw;
+    }
+    if (journaled)
+        UndoJournal::drop(path);
 }
 
 qint64 ArchiveVisit::append(const QByteArray &record) {

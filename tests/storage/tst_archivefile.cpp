@@ -3,6 +3,7 @@
 #include "platform/filelock.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
+#include "storage/undojournal.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -52,6 +53,50 @@ private slots:
         QCOMPARE(archive.save(0, contract(QStringLiteral("6"), QStringLiteral("x"))), 6);
         QCOMPARE(archive.save(2, contract(QStringLiteral("22"), QStringLiteral("x"))), 2);
         QCOMPARE(archive.count(), 6);
+    }
+
+    // A process killed while it overwrites a record leaves its first pages new
+    // and the rest old, with the journal of the old record beside it: the
+    // next visit, reading or writing, puts the old record back. A journal
+    // that was itself cut short was never acted on and is only removed.
+    void overwriteCutShortIsUndone_data() {
+        QTest::addColumn<bool>("journalWhole");
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("next visit reads") << true << false;
+        QTest::newRow("next visit writes") << true << true;
+        QTest::newRow("journal cut short") << false << false;
+    }
+    void overwriteCutShortIsUndone() {
+        QFETCH(bool, journalWhole);
+        QFETCH(bool, writing);
+        ProgramFolderFixture folder;
+        const QString path = folder.file(QStringLiteral("Contratti.pro"));
+        ArchiveFile archive(path, Layouts::contratto());
+        for (int i = 1; i <= 3; ++i)
+            archive.append(contract(QString::number(i), QStringLiteral("Cliente %1").arg(i)));
+        const QByteArray before = folder.bytes(QStringLiteral("Contratti.pro"));
+        const int size = Layouts::contratto().recordSize();
+        const QByteArray fresh = Layouts::contratto().encode(contract(QStringLiteral("22"), QStringLiteral("Nuovo")));
+
+        QByteArray torn = before;
+        torn.replace(size, 4096 - size, fresh.left(4096 - size)); // up to the page boundary
+        if (journalWhole) {
+            QVERIFY(UndoJournal::keep(path, 2, before.mid(size, size)));
+        } else {
+            torn = before;
+            folder.writeBytes(QStringLiteral("Contratti.pro.journal"), "ORDIVO-UNDO\n\x02");
+        }
+        folder.writeBytes(QStringLiteral("Contratti.pro"), torn);
+
+        if (writing)
+            archive.overwrite(3, contract(QStringLiteral("33"), QStringLiteral("Altro")));
+        else
+            QCOMPARE(archive.read(2)[0], QStringLiteral("2"));
+        QVERIFY(!QFile::exists(UndoJournal::pathFor(path)));
+        const QByteArray after = folder.bytes(QStringLiteral("Contratti.pro"));
+        QCOMPARE(after.left(2 * size), before.left(2 * size));
+        if (!writing)
+            QCOMPARE(after, before);
     }
 
     void partialRecordIsNotCountedAndAppendWritesOverIt() {

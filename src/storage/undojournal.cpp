@@ -1,0 +1,68 @@
+#include "undojournal.h"
+
+#include "platform/wholefile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtEndian>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace UndoJournal {
+
+namespace {
+
+const QByteArray magic = "ORDIVO-UNDO\n";
+constexpr int hashSize = 20; // SHA-1
+
+QByteArray hashOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
+
+bool synced(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+}
+
+QString pathFor(const QString &archivePath) { return archivePath + QStringLiteral(".journal"); }
+
+bool keep(const QString &archivePath, qint64 position, const QByteArray &oldRecord) {
+    QByteArray bytes = magic;
+    bytes.resize(magic.size() + 12);
+    qToLittleEndian<qint64>(position, bytes.data() + magic.size());
+    qToLittleEndian<qint32>(qint32(oldRecord.size()), bytes.data() + magic.size() + 8);
+    bytes += oldRecord;
+    bytes += hashOf(bytes);
+    return WholeFile::write(pathFor(archivePath), bytes);
+}
+
+void drop(const QString &archivePath) { QFile::remove(pathFor(archivePath)); }
+
+bool settle(QFile &archive, int recordSize) {
+    const QString journalPath = pathFor(archive.fileName());
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly))
+        return !journal.exists();
+    const qint64 expected = magic.size() + 12 + recordSize + hashSize;
+    const QByteArray bytes = journal.read(expected + 1);
+    journal.close();
+    const qsizetype body = bytes.size() - hashSize;
+    const bool whole = bytes.size() == expected && bytes.startsWith(magic) &&
+                       qFromLittleEndian<qint32>(bytes.constData() + magic.size() + 8) == recordSize &&
+                       hashOf(bytes.left(body)) == bytes.mid(body);
+    if (whole) {
+        const qint64 position = qFromLittleEndian<qint64>(bytes.constData() + magic.size());
+        const QByteArray record = bytes.mid(magic.size() + 12, recordSize);
+        const qint64 offset = (position - 1) * recordSize;
+        if (position < 1 || !archive.seek(offset) || archive.write(record) != recordSize || !archive.flush() ||
+            !synced(archive.handle()))
+            return false;
+    }
+    return QFile::remove(journalPath) || !QFile::exists(journalPath);
+}
+
+}
