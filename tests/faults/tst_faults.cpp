@@ -267,6 +267,38 @@ private:
         const auto saved = [](QLabel *panInfo, QLabel *position) {
             return panInfo->text() + u'@' + position->text();
         };
+        // The acts that every card repeats with its own buttons.
+        const auto browsing = [](CardScreen *card, const RecordLayout &layout, QList<PictureButton *> buttons) {
+            return [=] {
+                QStringList seen;
+                for (PictureButton *b : buttons) {
+                    click(b);
+                    seen << cardText(card, layout);
+                }
+                return seen.join(u'\n');
+            };
+        };
+        const auto searching = [](QAbstractButton *opener) {
+            return [=] {
+                return inDialog<SearchScreen>([=] { click(opener); }, [](SearchScreen &d) {
+                    click(d.btnCerca);
+                    return listText(d);
+                });
+            };
+        };
+        const auto listing = [](QAbstractButton *opener) {
+            return [=] { return inDialog<ListScreen>([=] { click(opener); }, [](ListScreen &d) { return listText(d); }); };
+        };
+        const auto exporting = [](QAbstractButton *opener) {
+            return [=] {
+                TMisc::Recorder shell;
+                inDialog<ExportScreen>([=] { click(opener); }, [](ExportScreen &d) {
+                    d.cmdEsportaClick();
+                    return QString();
+                });
+                return shell.opened.join(u'\n');
+            };
+        };
         return {
             {QStringLiteral("contract save"),
              [=] { contractCard(); frmContratto->setText("txtMarca", QStringLiteral("Riello nuova")); },
@@ -291,15 +323,9 @@ private:
              },
              onCard(frmContratto, contratto)},
             {QStringLiteral("contract browse"), [=] { showCard(frmContratto); },
-             [=] {
-                 QStringList seen;
-                 for (PictureButton *b : {frmContratto->cmdPrimo, frmContratto->cmdAvanti, frmContratto->cmdUltimo,
-                                          frmContratto->cmdIndietro}) {
-                     click(b);
-                     seen << cardText(frmContratto, contratto);
-                 }
-                 return seen.join(u'\n');
-             }},
+             browsing(frmContratto, contratto,
+                      {frmContratto->cmdPrimo, frmContratto->cmdAvanti, frmContratto->cmdUltimo,
+                       frmContratto->cmdIndietro})},
             {QStringLiteral("contract firm data on closing"),
              [=] { contractCard(); frmContratto->setText("txtDitta", QStringLiteral("Termoservizi nuova")); },
              [=] { frmContratto->close(); return QString(); }},
@@ -333,21 +359,8 @@ private:
                                                       return QString();
                                                   });
              }},
-            {QStringLiteral("contract search"), [=] { contractCard(); },
-             [=] {
-                 return inDialog<TfrmTrovaContratti>([] { click(frmContratto->cmdTrova); },
-                                                     [](TfrmTrovaContratti &d) {
-                                                         click(d.btnCerca);
-                                                         return listText(d);
-                                                     });
-             }},
-            {QStringLiteral("contract export"), [=] { contractCard(); },
-             [=] {
-                 TMisc::Recorder shell;
-                 inDialog<TfrmExpContratti>([] { click(frmContratto->cmdEsporta); },
-                                            [](TfrmExpContratti &d) { d.cmdEsportaClick(); return QString(); });
-                 return shell.opened.join(u'\n');
-             }},
+            {QStringLiteral("contract search"), [=] { contractCard(); }, searching(frmContratto->cmdTrova)},
+            {QStringLiteral("contract export"), [=] { contractCard(); }, exporting(frmContratto->cmdEsporta)},
             {QStringLiteral("contract print"), [=] { contractCard(); },
              [=] {
                  Printing::PdfRedirect printer(pdfOut);
@@ -370,42 +383,22 @@ private:
              },
              onCard(frmClienti, cliente)},
             {QStringLiteral("customer browse"), [=] { showCard(frmClienti); },
-             [=] {
-                 QStringList seen;
-                 for (PictureButton *b : {frmClienti->cmdUltimo, frmClienti->cmdIndietro, frmClienti->cmdPrimo})
-                     click(b), seen << cardText(frmClienti, cliente);
-                 return seen.join(u'\n');
-             }},
+             browsing(frmClienti, cliente, {frmClienti->cmdUltimo, frmClienti->cmdIndietro, frmClienti->cmdPrimo})},
             {QStringLiteral("customer sheet PDF"), [=] { customerCard(); },
              [=] {
                  TMisc::Recorder shell;
                  click(frmClienti->cmdPDF);
                  return shell.opened.join(u'\n');
              }},
-            {QStringLiteral("customer export"), [=] { customerCard(); },
-             [=] {
-                 TMisc::Recorder shell;
-                 inDialog<TfrmExpClienti>([] { click(frmClienti->cmdEsporta); },
-                                          [](TfrmExpClienti &d) { d.cmdEsportaClick(); return QString(); });
-                 return shell.opened.join(u'\n');
-             }},
-            {QStringLiteral("maintenance schedule"), [=] { customerCard(); },
-             [=] {
-                 return inDialog<ListScreen>([] { click(frmClienti->btnScadenzario); },
-                                             [](ListScreen &d) { return listText(d); });
-             }},
+            {QStringLiteral("customer export"), [=] { customerCard(); }, exporting(frmClienti->cmdEsporta)},
+            {QStringLiteral("maintenance schedule"), [=] { customerCard(); }, listing(frmClienti->btnScadenzario)},
             {QStringLiteral("work sheet save"),
              [=] { sheetCard(); frmLavoro->setText("txtMarca", QStringLiteral("Vaillant nuova")); },
              [=] { click(frmLavoro->cmdSalva); return saved(frmLavoro->panInfo, frmLavoro->lblPosizione); },
              onCard(frmLavoro, lavoro)},
             {QStringLiteral("work sheet browse"),
              [=] { frmLavoro->lblFile->setText(folder->file(QStringLiteral("2025.lav"))); showCard(frmLavoro); },
-             [=] {
-                 QStringList seen;
-                 for (PictureButton *b : {frmLavoro->cmdUltimo, frmLavoro->cmdIndietro, frmLavoro->cmdPrimo})
-                     click(b), seen << cardText(frmLavoro, lavoro);
-                 return seen.join(u'\n');
-             }},
+             browsing(frmLavoro, lavoro, {frmLavoro->cmdUltimo, frmLavoro->cmdIndietro, frmLavoro->cmdPrimo})},
             {QStringLiteral("work sheet PDF"), [=] { sheetCard(); },
              [=] {
                  TMisc::Recorder shell;
@@ -415,25 +408,9 @@ private:
                  });
                  return shell.opened.join(u'\n');
              }},
-            {QStringLiteral("work sheet search"), [=] { sheetCard(); },
-             [=] {
-                 return inDialog<TfrmTrovaLavoro>([] { click(frmLavoro->cmdTrova); }, [](TfrmTrovaLavoro &d) {
-                     click(d.btnCerca);
-                     return listText(d);
-                 });
-             }},
-            {QStringLiteral("installations not returned"), [=] { sheetCard(); },
-             [=] {
-                 return inDialog<ListScreen>([] { click(frmLavoro->cmdRiconsegnati); },
-                                             [](ListScreen &d) { return listText(d); });
-             }},
-            {QStringLiteral("work sheet export"), [=] { sheetCard(); },
-             [=] {
-                 TMisc::Recorder shell;
-                 inDialog<TfrmExpLavoro>([] { click(frmLavoro->cmdEsporta); },
-                                         [](TfrmExpLavoro &d) { d.cmdEsportaClick(); return QString(); });
-                 return shell.opened.join(u'\n');
-             }},
+            {QStringLiteral("work sheet search"), [=] { sheetCard(); }, searching(frmLavoro->cmdTrova)},
+            {QStringLiteral("installations not returned"), [=] { sheetCard(); }, listing(frmLavoro->cmdRiconsegnati)},
+            {QStringLiteral("work sheet export"), [=] { sheetCard(); }, exporting(frmLavoro->cmdEsporta)},
             {QStringLiteral("cost summary"),
              [=] {
                  hideAll();
@@ -449,10 +426,7 @@ private:
                  }
                  frmMenuRiepCosti->txtCliente->setFocus(); // leaves the last list
              },
-             [=] {
-                 return inDialog<ListScreen>([] { click(frmMenuRiepCosti->btnVisualizza); },
-                                             [](ListScreen &d) { return listText(d); });
-             }},
+             listing(frmMenuRiepCosti->btnVisualizza)},
             {QStringLiteral("password change"),
              [=] {
                  hideAll();
