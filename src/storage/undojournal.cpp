@@ -4,9 +4,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace UndoJournal {
@@ -40,7 +42,17 @@ bool keep(const QString &archivePath, qint64 position, const QByteArray &oldReco
     return WholeFile::write(pathFor(archivePath), bytes);
 }
 
-void drop(const QString &archivePath) { QFile::remove(pathFor(archivePath)); }
+void drop(const QString &archivePath) {
+    QFile::remove(pathFor(archivePath));
+    // A removal lost to a power cut would bring the journal back, and the
+    // next visit would undo a record already saved.
+    const int folder = ::open(QFile::encodeName(QFileInfo(archivePath).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        synced(folder);
+        ::close(folder);
+    }
+}
 
 bool settle(QFile &archive, int recordSize) {
     const QString journalPath = pathFor(archive.fileName());
@@ -62,7 +74,8 @@ bool settle(QFile &archive, int recordSize) {
             !synced(archive.handle()))
             return false;
     }
-    return QFile::remove(journalPath) || !QFile::exists(journalPath);
+    drop(archive.fileName());
+    return !QFile::exists(journalPath);
 }
 
 }
