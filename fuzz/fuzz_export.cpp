@@ -1,6 +1,7 @@
 // The spreadsheet exports: any archive, whole or cut mid-record, gives a
 // worksheet with the header row and one row per whole record, every cell
-// holding its field's text trimmed and with the markup characters escaped,
+// holding its field's text trimmed, with the markup characters escaped and
+// control bytes as blanks,
 // and the headers reading in Windows-1252 as written. (Any byte reads in
 // Windows-1252, so the cells' bytes are checked against the record codec.)
 //
@@ -23,7 +24,11 @@ QByteArray expectedCell(const ExportDesign &design, const ExportColumn &column, 
     QString text = l.decodeField(record, l.indexOf(QLatin1String(column.field)));
     if (column.joinedField)
         text += QString::fromUtf8(column.separator) + l.decodeField(record, l.indexOf(QLatin1String(column.joinedField)));
-    return Ansi::encode(Text::trimmed(text));
+    QByteArray bytes = Ansi::encode(Text::trimmed(text));
+    for (char &c : bytes)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' '; // control bytes are written as blanks
+    return bytes;
 }
 
 // Reads `text` at `at` and moves past it.

@@ -165,8 +165,8 @@ QString ExportTable::text(int row, int column) const { return Ansi::decode(cell(
 namespace ExportWriter {
 
 namespace {
-// Appends [begin, end) with the markup characters as entities, copying the
-// runs between them whole.
+// Appends [begin, end) with the markup characters as entities and control
+// bytes as blanks, copying the runs between them whole.
 void appendEscaped(QByteArray &out, const char *begin, const char *end) {
     const char *run = begin;
     for (const char *p = begin; p < end; ++p) {
@@ -176,7 +176,12 @@ void appendEscaped(QByteArray &out, const char *begin, const char *end) {
         case '<': entity = "&lt;"; break;
         case '>': entity = "&gt;"; break;
         case '"': entity = "&quot;"; break;
-        default: continue;
+        default:
+            // Control bytes of a damaged record (NUL, line breaks) have no place
+            // in the sheet's text: each becomes a blank.
+            if (static_cast<unsigned char>(*p) >= 0x20)
+                continue;
+            entity = " ";
         }
         out.append(run, p - run);
         out.append(entity);

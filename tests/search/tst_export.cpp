@@ -126,6 +126,17 @@ private slots:
         QCOMPARE(bytes.count("<tr>"), 2);
     }
 
+    void controlBytesOfADamagedRecordBecomeBlanks() {
+        const RecordLayout &l = Layouts::cliente();
+        folder->writeBytes(QStringLiteral("Clienti.pro"),
+                           record(l, {{"Cliente", QStringLiteral("Via") + QChar(0) + QStringLiteral("Roma\r\n1\t2")}}));
+        ExportTable table(ExportDesign::customers());
+        table.read(ArchiveFile(folder->file(QStringLiteral("Clienti.pro")), l));
+        const QByteArray bytes = ExportWriter::bytes(table);
+        QVERIFY(bytes.contains("<tr><td style=\"text-align: left;\">Via Roma  1 2</td>"));
+        QVERIFY(!bytes.contains('\0') && !bytes.contains('\n') && !bytes.contains('\r') && !bytes.contains('\t'));
+    }
+
     void joinedColumns_data() {
         QTest::addColumn<QString>("archive");
         QTest::addColumn<QByteArray>("records");
