@@ -49,14 +49,6 @@ bool fail(QString *reason, const QString &why) {
     return false;
 }
 
-bool synced(QFileDevice &file) {
-    int rc;
-    do {
-        rc = ::fsync(file.handle());
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
-}
-
 // The folder refuses new files but the file itself may be written: the room
 // is reserved before the first byte changes, so a full disk leaves it whole.
 bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason) {
@@ -73,7 +65,7 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
         return fail(reason, noSpace);
     if (file.write(bytes) != bytes.size() || !file.flush())
         return fail(reason, writeReason(file.error()));
-    if (!file.resize(bytes.size()) || !synced(file))
+    if (!file.resize(bytes.size()) || !synced(file.handle()))
         return fail(reason, notWritten);
     file.close();
     return true;
@@ -130,13 +122,21 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &produce,
         file.cancelWriting();
         return fail(reason, writeReason(error));
     }
-    if (!synced(file)) {
+    if (!synced(file.handle())) {
         file.cancelWriting();
         return fail(reason, notWritten);
     }
     if (!file.commit())
         return fail(reason, notReplaced);
     return true;
+}
+
+bool synced(int fd) {
+    int rc;
+    do {
+        rc = ::fsync(fd);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
 }
 
 InjectedFailure::InjectedFailure(Stage stage, QString pathEnding)

@@ -18,6 +18,10 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason = nullp
 // The content is produced into the device; `produce` returns false to give up.
 bool write(const QString &path, const std::function<bool(QIODevice &)> &produce, QString *reason = nullptr);
 
+// Flushes what was written through `file` to the disk; fsync, tried again
+// when a signal interrupts it.
+bool synced(int fd);
+
 // Tests: while an InjectedFailure lives, every whole-file write whose path
 // ends with `pathEnding` (all when empty) meets the failure named.
 enum class Stage {

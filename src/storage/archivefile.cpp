@@ -2,6 +2,7 @@
 
 #include "platform/dailybackup.h"
 #include "platform/filelock.h"
+#include "platform/wholefile.h"
 #include "undojournal.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void ArchiveVisit::overwrite(qint64 position, const QByteArray &record) {
     try {
         seek(offset);
         write(record);
-        if (journaled && !(m_file.flush() && ::fsync(m_file.handle()) == 0))
+        if (journaled && !(m_file.flush() && WholeFile::synced(m_file.handle())))
             throw ArchiveError();
     } catch (const ArchiveError &) {
         if (journaled) {
@@ -148,7 +149,7 @@ void ArchiveVisit::close() {
         return;
     bool ok = true;
     if (m_written)
-        ok = m_file.flush() && ::fsync(m_file.handle()) == 0;
+        ok = m_file.flush() && WholeFile::synced(m_file.handle());
     if (m_locked)
         FileLock::release(m_file.handle());
     m_locked = false;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,14 +18,6 @@ const QByteArray magic = "ORDIVO-UNDO\n";
 constexpr int hashSize = 20; // SHA-1
 
 QByteArray hashOf(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
-
-bool synced(int fd) {
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
-}
 
 }
 
@@ -49,7 +40,7 @@ void drop(const QString &archivePath) {
     const int folder = ::open(QFile::encodeName(QFileInfo(archivePath).absolutePath()).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        synced(folder);
+        WholeFile::synced(folder);
         ::close(folder);
     }
 }
@@ -71,7 +62,7 @@ bool settle(QFile &archive, int recordSize) {
         const QByteArray record = bytes.mid(magic.size() + 12, recordSize);
         const qint64 offset = (position - 1) * recordSize;
         if (position < 1 || !archive.seek(offset) || archive.write(record) != recordSize || !archive.flush() ||
-            !synced(archive.handle()))
+            !WholeFile::synced(archive.handle()))
             return false;
     }
     drop(archive.fileName());
