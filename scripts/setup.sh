@@ -13,6 +13,7 @@ ordivo_packages=(
   poppler-utils qpdf libqpdf-dev xdg-utils qt6-translations-l10n desktop-file-utils
   xvfb xauth
   libreoffice-calc-nogui
+  liborcus-dev libical-dev
 )
 
 ordivo_install_packages() {
