@@ -86,9 +86,11 @@ ListScreen::ListScreen(QWidget *owner, const Design &d)
     mono.setPixelSize(16); // 12 points at 96 dpi
     lstRecords->setFont(mono);
 
-    Style::caption(this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-                   QRect(16, 552, 888, 18))
-        ->setObjectName(QStringLiteral("lblDoppioClic"));
+    QLabel *doubleClick = Style::caption(
+        this, QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+        QRect(16, 552, 888, 18));
+    doubleClick->setObjectName(QStringLiteral("lblDoppioClic"));
+    doubleClick->setVisible(d.opensLines);
     btnChiudi = Style::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(16, 588, 200, 36));
     btnStampa = Style::button(this, QStringLiteral("btnStampa"), QString::fromUtf8(d.printCaption), QRect(704, 588, 200, 36));
 
@@ -100,13 +102,14 @@ ListScreen::ListScreen(QWidget *owner, const Design &d)
     connect(btnTrova, &QPushButton::clicked, this, &ListScreen::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListScreen::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lstRecords, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.isValid() && index.row() < int(lines().size())) {
-            const ListLine line = lines()[size_t(index.row())];
-            open(line);
-        }
-        accept();
-    });
+    if (d.opensLines)
+        connect(lstRecords, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
+            if (index.isValid() && index.row() < int(lines().size())) {
+                const ListLine line = lines()[size_t(index.row())];
+                open(line);
+            }
+            accept();
+        });
 }
 
 const ListLines &ListScreen::lines() const { return m_model->lines(); }

@@ -23,6 +23,9 @@ public:
         // Where the last text searched is kept when it outlives the screen
         // (for the whole run); null: forgotten on every show.
         QString *keptFind = nullptr;
+        // False for a list whose lines open nothing: a double click does
+        // nothing and the screen stays open.
+        bool opensLines = true;
     };
     ListScreen(QWidget *owner, const Design &design);
 
@@ -46,7 +49,8 @@ protected:
     // (an archive that cannot be read) keeps the lines added so far and is
     // shown to the user; the screen stays usable.
     virtual void build(ListLines &lines) = 0;
-    // A double click on `line`; the screen closes afterwards.
+    // A double click on `line`, when the list opens its lines; the screen
+    // closes afterwards.
     virtual void open(const ListLine &line) = 0;
     // Before printing: may change the title and the lines, or return false
     // to print nothing. By default the lines go out unchanged.

@@ -31,10 +31,9 @@ QLabel *value(QWidget *parent, const char *name, const char *text, const QRect &
 
 TfrmRiepCosti::TfrmRiepCosti(QWidget *owner)
     : ListScreen(owner, {"frmRiepCosti", " Ordivo - Riepilogo Schede di Lavoro", "", "Stampa riepilogo", false,
-                         &g_keptFind}) {
+                         &g_keptFind, false}) {
     // The list gives room to the criteria above the buttons.
     lstRecords->setGeometry(16, 164, 888, 330);
-    findChild<QLabel *>(QStringLiteral("lblDoppioClic"))->hide();
     Style::caption(this, QStringLiteral("Cliente selezionato:"), QRect(16, 504, 200, 18));
     titTipologia = value(this, "titTipologia", "- - -", QRect(216, 504, 688, 18));
     Style::caption(this, QStringLiteral("Intervallo selezionato:"), QRect(16, 526, 200, 18));

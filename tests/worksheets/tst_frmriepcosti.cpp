@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +229,23 @@ private slots:
         QCOMPARE(recorder->texts(), QStringList{"Operazione di stampa non applicabile: il riepilogo non contiene "
                                                 "nessuna voce."});
         QVERIFY(QFile::exists(folder->file(QStringLiteral("2025.lav")))); // a missing year is left created, empty
+    }
+
+    // The statement opens nothing, so a double click on a line leaves it open.
+    void doubleClickKeepsTheStatementOpen() {
+        folder->writeBytes(QStringLiteral("2025.lav"), yearFile({{"1", "05/03/2025", "Rossi", "", "1"}}));
+        period(QStringLiteral("01"), QStringLiteral("Gennaio"), QStringLiteral("31"), QStringLiteral("Dicembre"));
+        bool open = false, caption = true;
+        view([&](TfrmRiepCosti &s) {
+            QWidget *viewport = s.lstRecords->viewport();
+            const QPoint onLine = s.lstRecords->visualRect(s.lstRecords->model()->index(0, 0)).center();
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, onLine);
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, onLine);
+            open = s.isVisible();
+            caption = s.findChild<QLabel *>(QStringLiteral("lblDoppioClic"))->isVisible();
+        });
+        QVERIFY(open);
+        QVERIFY(!caption); // nothing invites a double click either
     }
 
     // The statement's find text outlives the statement.
