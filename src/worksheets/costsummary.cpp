@@ -25,11 +25,12 @@ bool isYear(const QString &text) {
     return text.size() == 4 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool isDay(const QString &text) {
+QString listDay(const QString &text) {
     const QString t = Text::trimmed(text);
-    bool ok = false;
-    const int day = t.toInt(&ok);
-    return t.size() == 2 && t[0].isDigit() && t[1].isDigit() && ok && day >= 1 && day <= 31;
+    if (t.isEmpty() || t.size() > 2 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return QString();
+    const int day = t.toInt();
+    return day >= 1 && day <= 31 ? QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')) : QString();
 }
 
 int monthNumber(const QString &text) {

@@ -14,9 +14,10 @@ namespace CostSummary {
 // A year as the year fields take it: exactly four digits.
 bool isYear(const QString &text);
 
-// The day and month lists: what they accept when left ("01".."31"; a month
-// name in any letter case), and the month's number (0: none).
-bool isDay(const QString &text);
+// The day and month lists: what a day list holds once left ("01".."31",
+// from a day typed with one or two digits; empty when it names no day), and
+// a month's number (a month name in any letter case; 0: none).
+QString listDay(const QString &text);
 int monthNumber(const QString &text);
 // "dd/mm/yyyy" from the lists and the year; empty when the month is no month.
 QString periodDate(const QString &day, const QString &month, const QString &year);

@@ -49,10 +49,8 @@ void TfrmMenuRiepCosti::installConventions() {
                              "txtGiornoFine", "txtMeseFine", "btnVisualizza"});
     conventions->filter({"txtAnno", "txtGiornoInizio", "txtGiornoFine"}, FormConventions::KeyFilter::Digits);
     for (QComboBox *day : {txtGiornoInizio, txtGiornoFine})
-        conventions->onLeave(day->objectName().toLatin1().constData(), [day] {
-            if (!CostSummary::isDay(day->currentText()))
-                day->setEditText(QString());
-        });
+        conventions->onLeave(day->objectName().toLatin1().constData(),
+                             [day] { day->setEditText(CostSummary::listDay(day->currentText())); });
     for (QComboBox *month : {txtMeseInizio, txtMeseFine})
         conventions->onLeave(month->objectName().toLatin1().constData(), [month] {
             if (CostSummary::monthNumber(month->currentText()) == 0)

@@ -70,24 +70,27 @@ private slots:
 
     void listsAcceptOnLeave_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("day");
+        QTest::addColumn<QString>("day"); // what the day list holds once left
         QTest::addColumn<int>("month");
-        QTest::newRow("05") << "05" << true << 0;
-        QTest::newRow("5") << "5" << false << 0;
-        QTest::newRow("32") << "32" << false << 0;
-        QTest::newRow("00") << "00" << false << 0;
-        QTest::newRow("31 with blanks") << " 31 " << true << 0;
-        QTest::newRow("Marzo") << "Marzo" << false << 3;
-        QTest::newRow("MARZO") << "MARZO" << false << 3;
-        QTest::newRow("Marzo and a blank") << "Marzo " << false << 3;
-        QTest::newRow("mar") << "mar" << false << 0;
-        QTest::newRow("dicembre") << "dicembre" << false << 12;
+        QTest::newRow("05") << "05" << "05" << 0;
+        QTest::newRow("5") << "5" << "05" << 0;
+        QTest::newRow("5 with blanks") << " 5 " << "05" << 0;
+        QTest::newRow("32") << "32" << "" << 0;
+        QTest::newRow("00") << "00" << "" << 0;
+        QTest::newRow("0") << "0" << "" << 0;
+        QTest::newRow("31 with blanks") << " 31 " << "31" << 0;
+        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("Marzo") << "Marzo" << "" << 3;
+        QTest::newRow("MARZO") << "MARZO" << "" << 3;
+        QTest::newRow("Marzo and a blank") << "Marzo " << "" << 3;
+        QTest::newRow("mar") << "mar" << "" << 0;
+        QTest::newRow("dicembre") << "dicembre" << "" << 12;
     }
     void listsAcceptOnLeave() {
         QFETCH(QString, text);
-        QFETCH(bool, day);
+        QFETCH(QString, day);
         QFETCH(int, month);
-        QCOMPARE(CostSummary::isDay(text), day);
+        QCOMPARE(CostSummary::listDay(text), day);
         QCOMPARE(CostSummary::monthNumber(text), month);
     }
 

@@ -96,7 +96,7 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("day 7") << "txtGiornoInizio" << "7" << "";
+        QTest::newRow("day 7") << "txtGiornoInizio" << "7" << "07";
         QTest::newRow("day 07") << "txtGiornoInizio" << "07" << "07";
         QTest::newRow("day 32") << "txtGiornoFine" << "32" << "";
         QTest::newRow("month mar") << "txtMeseInizio" << "mar" << "";
