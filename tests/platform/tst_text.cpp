@@ -34,6 +34,16 @@ private slots:
         QTest::newRow("emoji") << QStringLiteral("a\U0001F600b") << QByteArray("a?b") << false;
         QTest::newRow("two emoji") << QStringLiteral("\U0001F525\U0001F692") << QByteArray("??") << false;
         QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + u'x' << QByteArray("?x") << false;
+        // Letters the page lacks are kept as their plain Latin letter.
+        QTest::newRow("plain letters") << QStringLiteral("\u0141ukasz W\u00F3jcik \u2013 \u014Ctsuka")
+                                       << QByteArray("Lukasz W\xF3jcik \x96 Otsuka") << false;
+        QTest::newRow("Romanian and Turkish") << QStringLiteral("\u0219\u0103\u021B \u0130\u0131\u011F")
+                                              << QByteArray("sat Iig") << false;
+        QTest::newRow("stroke letters") << QStringLiteral("\u0110\u0111\u0126\u0127\u0142")
+                                        << QByteArray("DdHhl") << false;
+        QTest::newRow("decomposed accent") << QStringLiteral("Caffe\u0300 pe\u0301") << QByteArray("Caff\xE8 p\xE9")
+                                           << false;
+        QTest::newRow("Greek has no Latin letter") << QStringLiteral("\u03A9\u1F71") << QByteArray("??") << false;
     }
     void codePage() {
         QFETCH(QString, text);
@@ -42,6 +52,21 @@ private slots:
         QCOMPARE(Ansi::encode(text), bytes);
         if (decodesBack)
             QCOMPARE(Ansi::decode(bytes), text);
+    }
+
+    // What the status line names: what only '?' can stand for, once each.
+    void unstorableCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lost");
+        QTest::newRow("page and plain letters") << QStringLiteral("\u0141\u00F3d\u017A \u20AC") << QStringList();
+        QTest::newRow("decomposed accent") << QStringLiteral("e\u0301") << QStringList();
+        QTest::newRow("each once") << QStringLiteral("\u03A9a\u2603\u03A9") << QStringList{"\u03A9", "\u2603"};
+        QTest::newRow("emoji is one") << QStringLiteral("a\U0001F600") << QStringList{"\U0001F600"};
+    }
+    void unstorableCharacters() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lost);
+        QCOMPARE(Ansi::unstorable(text), lost);
     }
 
     void singleLineDropsLineBreaks_data() {
