@@ -43,13 +43,17 @@ QString scheduleLine(const CustomerSummary &c) { return head(c) + QStringLiteral
 
 QString recontactLine(const CustomerSummary &c) { return head(c) + QStringLiteral("  ") + ListText::oneLine(c.questioni); }
 
-bool dueForNotice(const CustomerSummary &c, const QDate &today) {
-    const QDate due = Dates::parse(c.dataScade);
+bool due(const CustomerSummary &c, QDate &date, int &noticeDays) {
+    date = Dates::parse(c.dataScade);
     bool ok = false;
-    const int notice = c.preavviso.toInt(&ok);
-    if (!due.isValid() || !ok || notice < 0)
-        return false;
-    return due.addDays(-notice) <= today && today <= due;
+    noticeDays = c.preavviso.toInt(&ok);
+    return date.isValid() && ok && noticeDays >= 0;
+}
+
+bool dueForNotice(const CustomerSummary &c, const QDate &today) {
+    QDate date;
+    int notice = 0;
+    return due(c, date, notice) && date.addDays(-notice) <= today && today <= date;
 }
 
 bool toRecontact(const CustomerSummary &c) { return c.ricontatta == Flag::yes; }

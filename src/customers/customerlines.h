@@ -19,9 +19,11 @@ QString head(const CustomerSummary &c);
 QString scheduleLine(const CustomerSummary &c);   // ... "  Scadenza: " DataScade
 QString recontactLine(const CustomerSummary &c);  // ... two blanks, Questioni
 
+// The due date and the days of notice before it; false when the date or
+// the days cannot be read, and such a record is never due.
+bool due(const CustomerSummary &c, QDate &date, int &noticeDays);
 // Due for notice: today lies between the due date less the notice days and
-// the due date, both included. A record whose date or days cannot be read
-// is never due.
+// the due date, both included.
 bool dueForNotice(const CustomerSummary &c, const QDate &today);
 bool toRecontact(const CustomerSummary &c);
 

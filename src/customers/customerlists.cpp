@@ -3,10 +3,13 @@
 #include "customerlines.h"
 #include "frmclienti.h"
 
+#include "gui/style.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
+
+#include <QPushButton>
 
 namespace {
 ArchiveFile customers() { return ArchiveFile(ProgramFolder::file(QStringLiteral("Clienti.pro")), Layouts::cliente()); }
@@ -37,7 +40,12 @@ void CustomerList::open(const ListLine &line) {
 TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     : CustomerList(owner, {"frmScadenzario", " Scadenzario manutenzioni", "Scadenzario manutenzioni"},
                    [today = Clock::today()](const CustomerSummary &c) { return CustomerLines::dueForNotice(c, today); },
-                   CustomerLines::scheduleLine) {}
+                   CustomerLines::scheduleLine) {
+    btnCalendario = Style::button(this, QStringLiteral("btnCalendario"), QStringLiteral("Calendario"),
+                                  QRect(488, 588, 200, 36));
+    setTabOrder(btnCalendario, btnStampa); // left to right, as they sit
+    connect(btnCalendario, &QPushButton::clicked, this, &TfrmScadenzario::btnCalendarioClick);
+}
 
 TfrmRicontatta::TfrmRicontatta(QWidget *owner)
     : CustomerList(owner, {"frmRicontatta", " Riepilogo Clienti da ricontattare", "Riepilogo Clienti da ricontattare"},

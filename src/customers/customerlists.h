@@ -28,6 +28,9 @@ class TfrmScadenzario : public CustomerList {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *owner);
+
+    QPushButton *btnCalendario;
+    void btnCalendarioClick(); // customerlists_calendar.cpp
 };
 
 class TfrmRicontatta : public CustomerList {

@@ -1,0 +1,42 @@
+// "Calendario" of the schedule: every due date ahead, not only those in
+// their notice period, goes to a calendar file offered to the desktop.
+#include "customerlists.h"
+#include "duecalendar.h"
+
+#include "gui/messages.h"
+#include "platform/errors.h"
+#include "platform/programfolder.h"
+#include "platform/shellopen.h"
+
+#include <QApplication>
+#include <QDir>
+
+void TfrmScadenzario::btnCalendarioClick() {
+    int written = 0;
+    QString failure;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        written = DueCalendar::save();
+    } catch (const Failure &e) {
+        failure = e.text();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty()) {
+        Messages::error(this, failure);
+        return;
+    }
+    if (written == 0) {
+        Messages::information(this, QStringLiteral("Nessun impianto in archivio ha una scadenza di manutenzione da "
+                                                   "riportare nel calendario."));
+        return;
+    }
+    const QString path = ProgramFolder::file(DueCalendar::fileName);
+    const QString saved =
+        written == 1 ? QStringLiteral("La scadenza di manutenzione \u00E8 stata salvata")
+                     : QStringLiteral("Le %1 scadenze di manutenzione sono state salvate").arg(written);
+    if (Messages::confirm(this, saved + QStringLiteral(" nel file:\r\n%1\r\n\r\nIl file si pu\u00F2 importare in "
+                                                       "qualsiasi programma di calendario o telefono.\r\n\r\nSi "
+                                                       "vuole aprire il file?")
+                                         .arg(QDir::toNativeSeparators(path))))
+        TMisc::Open(u'"' + path + u'"');
+}
