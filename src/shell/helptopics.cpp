@@ -45,7 +45,11 @@ const char *const kCustSchedule =
     "periodica, mentre i giorni di preavviso stabiliscono con quanto anticipo si desidera esserne avvisati. "
     "Il pulsante Visualizza scadenzario elenca tutti gli impianti la cui manutenzione è in scadenza, cioè "
     "quelli per i quali la data odierna rientra nel periodo di preavviso; con un doppio clic su una voce "
-    "dell'elenco si richiama la scheda corrispondente.";
+    "dell'elenco si richiama la scheda corrispondente. Il pulsante Calendario dello scadenzario salva nel file "
+    "Scadenze.ics, nella cartella del programma, tutte le scadenze dalla data odierna in avanti e quelle passate "
+    "da non più di 90 giorni, indicate come SCADUTA: il file si importa in qualsiasi programma di calendario o "
+    "telefono, che avvisa con i giorni di preavviso di ciascun impianto, e importandolo di nuovo le scadenze già "
+    "presenti vengono aggiornate anziché duplicate.";
 const char *const kCustNotice =
     "Con il pulsante Invia avviso scadenza il programma prepara, nel proprio programma di posta elettronica, "
     "un messaggio indirizzato al Cliente con l'oggetto «Avviso di scadenza manutenzione periodica impianto» e "
