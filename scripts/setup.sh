@@ -13,7 +13,7 @@ ordivo_packages=(
   poppler-utils qpdf libqpdf-dev xdg-utils qt6-translations-l10n desktop-file-utils
   xvfb xauth
   libreoffice-calc-nogui
-  liborcus-dev libical-dev
+  liborcus-dev libical-dev libxml2-utils
 )
 
 ordivo_install_packages() {
