@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "contracts/frmcontratto.h"
 #include "contracts/frmstampacon.h"
+#include "customers/customerlists.h"
 #include "customers/frmclienti.h"
 #include "forms/frmallegacartella.h"
 #include "forms/frmlogo.h"
@@ -392,6 +393,15 @@ private:
              }},
             {QStringLiteral("customer export"), [=] { customerCard(); }, exporting(frmClienti->cmdEsporta)},
             {QStringLiteral("maintenance schedule"), [=] { customerCard(); }, listing(frmClienti->btnScadenzario)},
+            {QStringLiteral("maintenance calendar"), [=] { customerCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmScadenzario>([] { click(frmClienti->btnScadenzario); }, [](TfrmScadenzario &d) {
+                     click(d.btnCalendario);
+                     return QString();
+                 });
+                 return shell.opened.join(u'\n');
+             }},
             {QStringLiteral("work sheet save"),
              [=] { sheetCard(); frmLavoro->setText("txtMarca", QStringLiteral("Vaillant nuova")); },
              [=] { click(frmLavoro->cmdSalva); return saved(frmLavoro->panInfo, frmLavoro->lblPosizione); },
