@@ -22,12 +22,14 @@ void TfrmScadenzario::btnCalendarioClick() {
     }
     QApplication::restoreOverrideCursor();
     if (!failure.isEmpty()) {
-        Messages::error(this, failure);
+        Messages::error(this, Messages::withFullStop(failure));
         return;
     }
     if (written == 0) {
-        Messages::information(this, QStringLiteral("Nessun impianto in archivio ha una scadenza di manutenzione da "
-                                                   "riportare nel calendario."));
+        Messages::information(this, QStringLiteral("Nessuna scadenza di manutenzione da riportare nel calendario: in "
+                                                   "archivio non ci sono impianti con scadenza futura o passata da "
+                                                   "non pi\u00F9 di %1 giorni.")
+                                        .arg(DueCalendar::overdueDays));
         return;
     }
     const QString path = ProgramFolder::file(DueCalendar::fileName);
