@@ -9,6 +9,7 @@
 #include "shell/frmavvio.h"
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
+#include "validation/frmdatiditta.h"
 #include "worksheets/frmlavoro.h"
 #include "worksheets/frmmenulavoro.h"
 #include "worksheets/frmmenuriepcosti.h"
@@ -23,6 +24,7 @@
 namespace Startup {
 
 void wireSearchAndExport();
+void wireEfficiencyReports();
 
 // Dialogs are created by their openers each time, so only the single
 // instances come into being here.
@@ -37,6 +39,7 @@ void createScreens() {
     frmLavoro = new TfrmLavoro;
     frmClienti = new TfrmClienti;
     wireSearchAndExport();
+    wireEfficiencyReports();
 }
 
 // The cards lie beside the search screens in the layers, so the buttons that
@@ -69,6 +72,12 @@ void wireSearchAndExport() {
     opens(frmContratto->cmdEsporta, frmContratto, [] { return new TfrmExpContratti(frmContratto); });
     opens(frmClienti->cmdEsporta, frmClienti, [] { return new TfrmExpClienti(frmClienti); });
     opens(frmLavoro->cmdEsporta, frmLavoro, [=] { return new TfrmExpLavoro(frmLavoro, sheets()); });
+}
+
+// The firm's data screen and the report card lie beside the menu and the
+// other cards in the layers: their openers are wired here.
+void wireEfficiencyReports() {
+    QObject::connect(frmAvvio->imgDitta, &QAbstractButton::clicked, frmAvvio, [] { TfrmDatiDitta::open(frmAvvio); });
 }
 
 void showFirstScreen() {

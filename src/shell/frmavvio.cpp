@@ -46,6 +46,7 @@ TfrmAvvio::TfrmAvvio() : WorkingScreen(QStringLiteral("frmAvvio"), QStringLitera
         connect(b, &PictureButton::clicked, this, [this] { openArea("frmClienti"); });
     for (PictureButton *b : {imgInterventi, btnInterventi, infInterventi})
         connect(b, &PictureButton::clicked, this, [this] { openArea("frmMenuLavoro"); });
+    connect(imgRapporti, &PictureButton::clicked, this, [this] { openArea("frmRapporto"); });
     connect(imgInfo, &PictureButton::clicked, this, [this] { openDialog<TfrmInfo>(this); });
     connect(imgGuida, &PictureButton::clicked, this, [this] { showHelp(this, HelpTopic::General); });
     connect(imgSito, &PictureButton::clicked, this, [] { TMisc::Open(Maker::webAddress); });
@@ -62,6 +63,7 @@ void TfrmAvvio::buildLayout() {
         decoration(p, QStringLiteral("imgSottotitolo"), QStringLiteral(":/menu/sottotitolo.svg"), {197, 88, 600, 26});
     imgInfo = Style::picture(p, QStringLiteral("imgInfo"), QStringLiteral(":/menu/info.svg"), {18, 18, 44, 44});
     imgGuida = Style::picture(p, QStringLiteral("imgGuida"), QStringLiteral(":/menu/guida.svg"), {933, 18, 44, 44});
+    imgDitta = Style::picture(p, QStringLiteral("imgDitta"), QStringLiteral(":/menu/ditta.svg"), {70, 18, 44, 44});
 
     PictureButton **pictures[] = {&imgClienti, &imgContratti, &imgInterventi};
     PictureButton **buttons[] = {&btnClienti, &btnContratti, &btnInterventi};
@@ -84,6 +86,9 @@ void TfrmAvvio::buildLayout() {
         Style::picture(p, QStringLiteral("imgCopyright"), QStringLiteral(":/menu/copyright.svg"), {18, 636, 250, 40});
     imgSito = Style::picture(p, QStringLiteral("imgSito"), QStringLiteral(":/menu/sito.svg"), {362, 636, 270, 40});
     imgEsci = Style::picture(p, QStringLiteral("imgEsci"), QStringLiteral(":/shell/esci.svg"), {925, 630, 52, 52});
+    // The fourth area lies in the bottom band, leaving the three columns as they were.
+    imgRapporti =
+        Style::picture(p, QStringLiteral("imgRapporti"), QStringLiteral(":/menu/rapporti.svg"), {640, 631, 276, 50});
 }
 
 void TfrmAvvio::openArea(const char *screen) {

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu: the three working areas, help, information, the maker's
+// The main menu: the working areas, the firm's data, help, information, the maker's
 // page and the way out of the program.
 #include "forms/screens.h"
 
@@ -22,6 +22,8 @@ public:
     PictureButton *imgInterventi;
     PictureButton *btnInterventi;
     PictureButton *infInterventi;
+    PictureButton *imgRapporti; // the efficiency reports, beside the three areas
+    PictureButton *imgDitta;    // the firm's data, opened as the app wires it
     PictureButton *imgInfo;
     PictureButton *imgGuida;
     PictureButton *imgSito;

@@ -1,0 +1,24 @@
+#pragma once
+// The maintenance firm's data as its reports and files name it: name, tax
+// codes, registered office and REA entry. Kept in Contratti.ini [DatiDitta].
+#include "forms/screens.h"
+
+class QPushButton;
+
+class TfrmDatiDitta : public DialogScreen {
+    Q_OBJECT
+public:
+    explicit TfrmDatiDitta(QWidget *owner);
+
+    static void open(QWidget *owner);
+
+    QPushButton *btnSalva;
+    QPushButton *btnAnnulla;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildLayout();
+    void btnSalvaClick();
+};
