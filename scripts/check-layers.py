@@ -14,7 +14,7 @@ LAYERS = {
     "report": 2,
     "forms": 3,
     "shell": 4, "validation": 4,
-    "contracts": 5, "customers": 5, "worksheets": 5, "search": 5,
+    "contracts": 5, "customers": 5, "worksheets": 5, "search": 5, "customerimport": 5,
     "efficiency": 5,
     "app": 6,
     "shipped": 7,

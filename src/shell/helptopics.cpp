@@ -215,6 +215,32 @@ const char *const kGeneralClosing =
     "gestire contratti, Clienti e interventi in modo semplice e ordinato, risparmiando tempo e riducendo gli "
     "errori.";
 
+const Paragraphs kImportCustomers = {
+    "Questa funzione aggiunge all'archivio Clienti e impianti le righe di un foglio di calcolo in formato CSV, "
+    "OpenDocument (.ods) o Microsoft Excel (.xlsx): ogni riga del foglio diventa una nuova scheda. La prima riga "
+    "del foglio deve contenere i nomi delle colonne. I file CSV possono essere scritti in UTF-8 o nella codifica "
+    "di Windows, con i campi separati da punto e virgola, virgola o tabulazione.",
+
+    "Dopo aver scelto il file con Sfoglia, la tabella delle colonne indica per ciascuna colonna del foglio il "
+    "campo della scheda in cui andrà, riconosciuto dal nome della colonna (ad esempio Cognome e nome, Indirizzo, "
+    "CAP, Comune, Codice fiscale, Partita IVA, Telefono, Marca, Matricola, Data scadenza). La scelta si può "
+    "cambiare per ogni colonna; due colonne assegnate allo stesso campo, come Cognome e Nome, vengono unite. Il "
+    "programma ricorda le scelte fatte per la volta successiva.",
+
+    "Il pulsante Verifica controlla tutte le righe senza scrivere nulla ed elenca nel rapporto, con il numero di "
+    "riga del foglio, ciò che andrebbe perso o non è corretto: testi più lunghi del campo, che verrebbero "
+    "troncati; caratteri che l'archivio non può contenere; date non valide; codici fiscali, partite IVA e IBAN che "
+    "non superano i controlli del programma, segnalati ma importati. Le righe senza il nome del Cliente e quelle "
+    "di Clienti già presenti in archivio (stesso codice fiscale, stessa partita IVA, oppure stesso nome e "
+    "indirizzo) vengono saltate, a meno di spuntare la casella che le importa comunque.",
+
+    "Il pulsante Importa ripete la verifica e, dopo la conferma, aggiunge le schede in fondo all'archivio, dopo "
+    "averne salvato la copia del giorno nella cartella Backup. Al termine il programma indica quante schede sono "
+    "state importate, quante righe sono state saltate e quante hanno avvisi; il rapporto può essere stampato o "
+    "salvato nel file Importazione_Clienti.txt della cartella del programma. Chiudendo la finestra con Annulla "
+    "l'archivio resta com'era.",
+};
+
 QStringList list(std::initializer_list<Paragraphs> parts) {
     QStringList out;
     for (const Paragraphs &part : parts)
@@ -230,7 +256,7 @@ QString exportFirst(const char *what) { return QString::fromUtf8(what) + QString
 QList<HelpTopic> helpTopics() {
     return {HelpTopic::General,     HelpTopic::Contracts,       HelpTopic::Customers,
             HelpTopic::WorkSheets,  HelpTopic::CostSummary,     HelpTopic::ExportContracts,
-            HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets};
+            HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets, HelpTopic::ImportCustomers};
 }
 
 QString HelpPage::text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
@@ -269,6 +295,9 @@ HelpPage helpPage(HelpTopic topic) {
         return {QStringLiteral("Esportazione archivio Schede di Lavoro in Microsoft Excel."),
                 {exportFirst("Questa funzione esporta tutte le Schede di Lavoro emesse nell'anno solare selezionato"),
                  QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
+    case HelpTopic::ImportCustomers:
+        return {QStringLiteral("Importazione di Clienti e impianti da un foglio di calcolo."),
+                list({kImportCustomers})};
     }
     return {};
 }
