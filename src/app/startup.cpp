@@ -3,6 +3,7 @@
 #include "platform/formats.h"
 
 #include "contracts/frmcontratto.h"
+#include "customerimport/frmimportaclienti.h"
 #include "customers/frmclienti.h"
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
@@ -71,6 +72,7 @@ void wireSearchAndExport() {
           [] { return withMode(new TfrmTrovaClienti(frmMenuRiepCosti), "riepilogo"); });
     opens(frmContratto->cmdEsporta, frmContratto, [] { return new TfrmExpContratti(frmContratto); });
     opens(frmClienti->cmdEsporta, frmClienti, [] { return new TfrmExpClienti(frmClienti); });
+    opens(frmClienti->cmdImportaFoglio, frmClienti, [] { return new TfrmImportaClienti(frmClienti); });
     opens(frmLavoro->cmdEsporta, frmLavoro, [=] { return new TfrmExpLavoro(frmLavoro, sheets()); });
 }
 

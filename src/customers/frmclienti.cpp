@@ -78,6 +78,7 @@ void TfrmClienti::installConventions() {
         {"cmdPDF", "Esporta la scheda in formato PDF."},
         {"cmdRicontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
         {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdImportaFoglio", "Importa Clienti e impianti da un foglio di calcolo (CSV, OpenDocument, Excel)."},
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"cmdPrimo", "Visualizza la prima scheda in archivio."},

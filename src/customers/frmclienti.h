@@ -28,7 +28,7 @@ public:
     QLabel *panInfo;
 
     PictureButton *cmdNuovo, *cmdDuplica, *cmdFile, *cmdSalva, *cmdTrova, *cmdAnteprima, *cmdStampa, *cmdPDF;
-    PictureButton *cmdRicontatta, *cmdEsporta, *cmdGuida, *cmdEsci;
+    PictureButton *cmdRicontatta, *cmdEsporta, *cmdImportaFoglio, *cmdGuida, *cmdEsci;
     PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
     PictureButton *btnEmail, *btnCodFisc, *btnCarta, *btnPartitaIva, *btnIban;
     QPushButton *btnScadenzario, *btnInviaAvviso;

@@ -87,6 +87,7 @@ const CardLayout::Tool<TfrmClienti> kTools[] = {
     {&TfrmClienti::cmdPDF, {"cmdPDF", ":/shell/pdf.svg", "PDF"}},
     {&TfrmClienti::cmdRicontatta, {"cmdRicontatta", ":/toolbar/ricontatta.svg", "Ricontatta"}},
     {&TfrmClienti::cmdEsporta, {"cmdEsporta", ":/toolbar/esporta.svg", "Esporta"}},
+    {&TfrmClienti::cmdImportaFoglio, {"cmdImportaFoglio", ":/toolbar/importafoglio.svg", "Importa"}},
     {&TfrmClienti::cmdGuida, {"cmdGuida", ":/toolbar/guida.svg", "Guida"}},
     {&TfrmClienti::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };

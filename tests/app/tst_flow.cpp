@@ -277,6 +277,7 @@ private slots:
         QTest::newRow("contract Esporta") << "frmContratto.cmdEsporta" << "frmExpContratti" << "";
         QTest::newRow("customer Trova") << "frmClienti.cmdTrova" << "frmTrovaClienti" << "clienti";
         QTest::newRow("customer Esporta") << "frmClienti.cmdEsporta" << "frmExpClienti" << "";
+        QTest::newRow("customer Importa") << "frmClienti.cmdImportaFoglio" << "frmImportaClienti" << "";
         QTest::newRow("work sheet Trova") << "frmLavoro.cmdTrova" << "frmTrovaLavoro" << "lavoro";
         QTest::newRow("work sheet Importa") << "frmLavoro.cmdImporta" << "frmTrovaClienti" << "lavoro";
         QTest::newRow("work sheet Esporta") << "frmLavoro.cmdEsporta" << "frmExpLavoro" << "";
