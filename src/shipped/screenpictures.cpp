@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "contracts/frmcontratto.h"
+#include "customerimport/frmimportaclienti.h"
 #include "customers/frmclienti.h"
 #include "forms/screens.h"
 #include "shell/frmavvio.h"
@@ -14,6 +15,8 @@
 #include "platform/programfolder.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,6 +48,14 @@ const QList<QPair<const char *, const char *>> kCustomer = {
     {"txtMatricola", "VT-2231-88"}, {"txtAlimentazione", "Metano"}, {"txtUbicazione", "Locale tecnico"},
     {"txtCaratteristiche", "Condensazione, 24 kW"}, {"txtQuestioni", "Preventivo per la canna fumaria"},
     {"txtDataScade", "15/03/2026"}, {"txtPreavviso", "30"}, {"txtNote", "Citofonare due volte"}};
+
+// A small sheet to import, with one row the check has something to say of.
+const char kSheet[] =
+    "Cognome;Nome;Indirizzo;CAP;Comune;Prov;Codice fiscale;Telefono;Marca e modello;Matricola;Data scadenza\r\n"
+    "Rossi;Mario;Viale Carducci 5;47042;Cesenatico;FC;RSSMRA65T10C573X;0547 98765;Vaillant ecoTEC plus;"
+    "VT-2231-88;15/03/2026\r\n"
+    "Bianchi;Anna;Via Emilia 40;47121;Forl\xC3\xAC;FC;BNCNNA70A41D704Z;0543 22113;Baxi Luna;BX-7781;02/05/2026\r\n"
+    "Verdi;Luca;Corso Garibaldi 3;47521;Cesena;FC;;333 9876543;Immergas Victrix;IM-0042;31/06/2026\r\n";
 
 // A screen showing no more than its title band and close button is not
 // built yet: a picture of it would only puzzle the reader.
@@ -82,6 +93,18 @@ QList<ScreenPicture> screenPictures() {
     for (const auto &[name, value] : kCustomer)
         frmClienti->setText(name, QString::fromUtf8(value));
     out.append({HelpTopic::Customers, QStringLiteral("L'archivio Clienti e impianti"), picture(frmClienti)});
+    {
+        QFile sheet(folder.filePath(QStringLiteral("clienti.csv")));
+        if (sheet.open(QIODevice::WriteOnly))
+            sheet.write(kSheet);
+        sheet.close();
+        TfrmImportaClienti import(frmClienti);
+        import.load(sheet.fileName());
+        import.btnVerificaClick();
+        import.txtFile->setText(QStringLiteral("/home/ufficio/Documenti/clienti.csv")); // not the temporary folder
+        out.append({HelpTopic::ImportCustomers,
+                    QStringLiteral("L'importazione da foglio di calcolo dopo la verifica delle righe"), picture(&import)});
+    }
     out.append({HelpTopic::WorkSheets, QStringLiteral("Il menu delle Schede di Lavoro"), picture(frmMenuLavoro)});
     out.append({HelpTopic::WorkSheets, QStringLiteral("La Scheda di Lavoro"), picture(frmLavoro)});
     out.append({HelpTopic::CostSummary, QStringLiteral("I criteri del riepilogo delle Schede di Lavoro"),
