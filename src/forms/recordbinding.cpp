@@ -38,11 +38,15 @@ QString value(const QWidget *w) {
 }
 
 void setValue(QWidget *w, const QString &value) {
-    if (auto *e = qobject_cast<QLineEdit *>(w))
+    // A text longer than its field shows its beginning, not its end.
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(value);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
+        e->setCursorPosition(0);
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
         c->setEditText(value);
-    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        if (c->lineEdit())
+            c->lineEdit()->setCursorPosition(0);
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
         p->setPlainText(value);
     else if (auto *l = qobject_cast<QLabel *>(w))
         l->setText(value);

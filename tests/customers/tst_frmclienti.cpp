@@ -208,6 +208,29 @@ private slots:
         QVERIFY(recorder->shown.isEmpty());
     }
 
+    // A record loaded into the card shows each field from its beginning,
+    // also the field that has the focus.
+    void loadedFieldsShowTheirBeginning() {
+        QStringList values = customer(QStringLiteral("Condominio Residenza dei Tigli, amministrazione Rossi"));
+        const RecordLayout &l = Layouts::cliente();
+        const auto set = [&](const char *name, const char *text) { values[l.indexOf(QLatin1String(name))] = QString::fromUtf8(text); };
+        set("TipoImpianto", "Caldaia murale a condensazione con bollitore");
+        set("Marca", "Vaillant ecoTEC plus VMW 346/5-5 con kit scarico fumi");
+        set("IndirizzoRes", "Via Giovanni Battista Morgagni 123, scala B, interno 7");
+        set("Caratteristiche", "Potenza nominale 34 kW, camera stagna, tiraggio forzato, installazione interna");
+        set("Questioni", "Il cliente segnala rumori alla partenza del bruciatore nelle mattine fredde");
+        set("Ubicazione", "Locale tecnico al piano seminterrato, accesso dal cortile condominiale");
+        archive().append(values);
+        card->findChild<QWidget *>(QStringLiteral("txtMarca"))->setFocus();
+        click(card->cmdPrimo);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(text("txtTipoImpianto"), QStringLiteral("Caldaia murale a condensazione con bollitore"));
+        for (QLineEdit *e : card->findChildren<QLineEdit *>())
+            if (!e->text().isEmpty())
+                QVERIFY2(e->cursorPosition() == 0, qPrintable(e->objectName() + e->parentWidget()->objectName()));
+        saveScreenshot(card, QStringLiteral("frmClienti loaded"));
+    }
+
     void enterChainWholeWay() {
         const QStringList chain = {
             "txtCliente", "txtDataNasc", "txtComuneNasc", "txtProvNasc", "txtSesso", "txtRecapito",
