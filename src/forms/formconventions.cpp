@@ -1,9 +1,11 @@
 #include "formconventions.h"
 
 #include "amount.h"
+#include "timeofday.h"
 
 #include "gui/controls.h"
 #include "gui/messages.h"
+#include "platform/ansi.h"
 #include "platform/text.h"
 
 #include <QAbstractButton>
@@ -32,6 +34,20 @@ bool isModifierOnly(int key) {
 }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QString unstorableNotice(const QStringList &characters) {
+    QStringList quoted;
+    for (const QString &c : characters)
+        quoted << u'"' + c + u'"';
+    if (quoted.size() == 1)
+        return QStringLiteral("Attenzione: il carattere %1 non pu\u00F2 essere registrato in archivio e sar\u00E0 "
+                              "salvato come \"?\".")
+            .arg(quoted.first());
+    const QString last = quoted.takeLast();
+    return QStringLiteral("Attenzione: i caratteri %1 e %2 non possono essere registrati in archivio e saranno "
+                          "salvati come \"?\".")
+        .arg(quoted.join(QStringLiteral(", ")), last);
+}
 }
 
 FormConventions::FormConventions(QWidget *screen, QLabel *statusLine)
@@ -41,7 +57,33 @@ FormConventions::FormConventions(QWidget *screen, QLabel *statusLine)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (m_current && now && now != m_current && controlOf(now) != m_current && m_screen->isAncestorOf(now))
             leave(m_current);
+        // Every text field of the screen, named in a table or not.
+        if (QLineEdit *edit = now ? lineEditOf(now) : nullptr; edit && m_status && m_screen->isAncestorOf(edit))
+            watchCharacters(edit);
     });
+}
+
+void FormConventions::say(const QString &text) {
+    if (m_status)
+        m_status->setText(text);
+}
+
+void FormConventions::watchCharacters(QLineEdit *edit) {
+    const bool watched = m_unstorable.contains(edit);
+    m_unstorable.insert(edit, Ansi::unstorable(edit->text())); // a record may have been loaded since
+    if (watched)
+        return;
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) {
+        const QStringList lost = Ansi::unstorable(text);
+        QStringList fresh;
+        for (const QString &c : lost)
+            if (!m_unstorable.value(edit).contains(c))
+                fresh << c;
+        m_unstorable.insert(edit, lost);
+        if (!fresh.isEmpty())
+            say(unstorableNotice(fresh));
+    });
+    connect(edit, &QObject::destroyed, this, [this, edit] { m_unstorable.remove(edit); });
 }
 
 void FormConventions::leave(QWidget *w) {
@@ -111,10 +153,33 @@ void FormConventions::enterChain(std::initializer_list<const char *> chain) {
 }
 
 void FormConventions::filter(std::initializer_list<const char *> fields, KeyFilter filter) {
+    keyFilter(fields, filter, true);
+}
+
+void FormConventions::keyFilter(std::initializer_list<const char *> fields, KeyFilter filter, bool pastes) {
     for (const char *name : fields) {
         QWidget *w = field(name);
         m_filters.insert(w, filter);
         watch(w);
+        QLineEdit *edit = lineEditOf(w);
+        if (!pastes || !edit)
+            continue;
+        // Typed keys never get here refused: what does came by paste or drop.
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, filter](const QString &text) {
+            QString kept;
+            int cursor = edit->cursorPosition();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (keyAccepted(0, QString(text.at(i)), filter))
+                    kept += text.at(i);
+                else if (i < edit->cursorPosition())
+                    --cursor;
+            }
+            if (kept.size() == text.size())
+                return;
+            edit->setText(kept);
+            edit->setCursorPosition(cursor);
+            say(QStringLiteral("Dal testo incollato sono stati tolti i caratteri che il campo non accetta."));
+        });
     }
 }
 
@@ -150,26 +215,43 @@ void FormConventions::onLeave(const char *name, std::function<void()> action) {
 }
 
 void FormConventions::amountFields(std::initializer_list<const char *> fields) {
-    filter(fields, KeyFilter::Amount);
+    // Pasted text is judged whole on leaving: dropping its stray characters
+    // could turn "1.250,50" into 125050.
+    keyFilter(fields, KeyFilter::Amount, false);
     for (const char *name : fields) {
         QLineEdit *edit = lineEditOf(field(name));
         Q_ASSERT(edit);
         onLeave(name, [this, edit] {
-            if (const auto kept = Amount::fieldValue(edit->text(), edit->maxLength())) {
+            if (const auto kept = Amount::fieldValue(edit->text(), edit->maxLength()))
                 edit->setText(*kept);
-                return;
-            }
-            // Told once the focus has settled, so the message never runs
-            // inside Qt's own change of focus.
-            QMetaObject::invokeMethod(this, [this, field = QPointer<QLineEdit>(edit)] {
-                if (!field)
-                    return;
-                Messages::warning(m_screen, Amount::refusedMessage(field->maxLength()));
-                field->setFocus(Qt::OtherFocusReason);
-                field->selectAll();
-            }, Qt::QueuedConnection);
+            else
+                refuse(edit, Amount::refusedMessage(edit->maxLength()));
         });
     }
+}
+
+void FormConventions::timeFields(std::initializer_list<const char *> fields) {
+    for (const char *name : fields) {
+        QLineEdit *edit = lineEditOf(field(name));
+        if (!edit)
+            Controls::missing(m_screen, QLatin1String(name), "QLineEdit");
+        onLeave(name, [this, edit] {
+            if (const auto kept = TimeOfDay::fieldValue(edit->text()))
+                edit->setText(*kept);
+            else
+                refuse(edit, TimeOfDay::refusedMessage());
+        });
+    }
+}
+
+void FormConventions::refuse(QLineEdit *edit, const QString &message) {
+    QMetaObject::invokeMethod(this, [this, message, field = QPointer<QLineEdit>(edit)] {
+        if (!field)
+            return;
+        Messages::warning(m_screen, message);
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }, Qt::QueuedConnection);
 }
 
 void FormConventions::hints(std::initializer_list<Hint> hints) {
@@ -232,14 +314,16 @@ bool FormConventions::handleKey(QWidget *w, QKeyEvent *event) {
             if (QLineEdit *edit = lineEditOf(w))
                 edit->clear();
         } else {
-            openDatePicker(m_screen, m_dateMemos.value(w));
+            openDatePicker(m_screen, m_dateMemos.value(w), event->text());
         }
         return true;
     }
     if (isEnter(key)) {
-        if (QWidget *next = m_next.value(w))
+        if (QWidget *next = m_next.value(w)) {
             next->setFocus(Qt::OtherFocusReason);
-        else if (m_enterPresses.contains(w))
+            if (QLineEdit *edit = lineEditOf(next))
+                edit->selectAll(); // as Tab enters it: what is typed replaces the text
+        } else if (m_enterPresses.contains(w))
             static_cast<QAbstractButton *>(w)->click(); // the chain ends on it: the second Enter presses it
         return true;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps a one-line field on one line: a carriage return or line feed that
-// arrives by paste (or from an old record) is dropped before the field
-// takes the text, so it reaches neither the records nor the settings file.
+// Keeps a one-line field on one line: a line break or tab that arrives by
+// paste (or from an old record) becomes a blank before the field takes the
+// text, so it reaches neither the records nor the settings file.
 #include <QValidator>
 
 class SingleLineValidator : public QValidator {

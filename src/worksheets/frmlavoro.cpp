@@ -60,6 +60,7 @@ void TfrmLavoro::installConventions() {
     m_conventions->dateField("txtDataRiconsegna", QStringLiteral("lavoro_datariconsegna"));
     m_conventions->transform({"txtCodFiscCli"}, FormConventions::Transform::TrimUpper);
     m_conventions->amountFields({"txtTotFattura"});
+    m_conventions->timeFields({"txtOraAccetta", "txtOraRiconsegna"});
     m_conventions->hints({
         {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},
         {"cmdSalva", "Salva o aggiorna la Scheda di Lavoro corrente."},
@@ -76,6 +77,7 @@ void TfrmLavoro::installConventions() {
         {"cmdAllega", "Allega file alla Scheda di Lavoro corrente."},
         {"cmdRiconsegnati", "Visualizza il riepilogo degli impianti non riconsegnati ai Clienti."},
         {"cmdImporta", "Importa i dati del Cliente e dell'impianto dall'archivio anagrafico."},
+        {"btnRapporto", "Compila un nuovo Rapporto di controllo di efficienza energetica per questo impianto."},
         {"btnCodFiscCli", "Controlla il codice fiscale."},
         {"impData", "Inserisci la data corrente."},
         {"impDataAccetta", "Inserisci la data corrente."},

@@ -452,14 +452,14 @@ private slots:
     }
 
     // Pasted line breaks reach neither the record nor the settings file,
-    // where they would start a section of their own.
+    // where they would start a section of their own: each is a blank.
     void pastedLineBreaksStayOutOfTheFiles() {
         show();
         QGuiApplication::clipboard()->setText(QStringLiteral("Ditta Uno\r\n[Numerazione Contratti]\r\nInizio=abc"));
         card->txtDitta->setFocus();
         card->txtDitta->clear();
         QTest::keySequence(card->txtDitta, QKeySequence::Paste);
-        QCOMPARE(text("txtDitta"), QStringLiteral("Ditta Uno[Numerazione Contratti]Inizio=abc"));
+        QCOMPARE(text("txtDitta"), QStringLiteral("Ditta Uno [Numerazione Contratti] Inizio=abc"));
         click(card->cmdEsci);
         QVERIFY(recorder->shown.isEmpty());
         QVERIFY(!folder->bytes(QStringLiteral("Contratti.ini")).contains("\n[Numerazione"));
@@ -467,7 +467,7 @@ private slots:
         click(card->cmdNuovo); // the numbering still reads
         QVERIFY(recorder->shown.isEmpty());
         QCOMPARE(text("txtNumContratto"), QStringLiteral("1"));
-        QCOMPARE(text("txtDitta"), QStringLiteral("Ditta Uno[Numerazione Contratti]Inizio=abc"));
+        QCOMPARE(text("txtDitta"), QStringLiteral("Ditta Uno [Numerazione Contratti] Inizio=abc"));
     }
 
     void numberingStartThatOverflowsIsRefused() {

@@ -5,6 +5,7 @@
 #include "forms/frmcalendario.h"
 #include "forms/formconventions.h"
 #include "gui/picturebutton.h"
+#include "gui/style.h"
 #include "forms/screens.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@
 
 namespace {
 // A small card: three fields in a ring, a digits field, an amount field with
-// a leave-time rule, an upper-case list, a date field and a hinted button.
+// a leave-time rule, an upper-case list, a date field, a framed amount, a
+// time field and a hinted button.
 class SampleCard : public WorkingScreen {
 public:
     SampleCard() : WorkingScreen(QStringLiteral("frmLavoro"), QStringLiteral(" Prova")) {
@@ -42,6 +44,8 @@ public:
         prov->setEditable(true);
         prov->addItems({QStringLiteral("FC"), QStringLiteral("RA")});
         prov->setGeometry(20, 220, 80, 24);
+        edit("txtImporto", 260);
+        edit("txtOra", 300);
         status = new QLabel(panel());
         status->setObjectName(QStringLiteral("panInfo"));
         status->setGeometry(0, 660, 995, 32);
@@ -56,6 +60,9 @@ public:
         conventions->transform({"txtProv", "txtTre"}, FormConventions::Transform::TrimUpper);
         conventions->dateField("txtData", QStringLiteral("lavoro_data"));
         conventions->onLeave("txtTotale", [this] { ++leaves; });
+        conventions->highlight({"txtImporto"});
+        conventions->amountFields({"txtImporto"});
+        conventions->timeFields({"txtOra"});
         conventions->hints({{"cmdSalva", "Salva la scheda."}});
     }
     QLineEdit *field(const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); }
@@ -90,6 +97,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), uno); // last leads back to the first
         QCOMPARE(card->findChild<QFrame *>(QStringLiteral("effUno"))->geometry(),
                  uno->geometry().adjusted(-4, -4, 4, 4));
+    }
+
+    // Entering a field by Enter selects its text, as Tab does: what is typed
+    // replaces it.
+    void enterSelectsTheTextOfTheNextField() {
+        card->field("txtDue")->setText(QStringLiteral("0"));
+        card->field("txtUno")->setFocus();
+        QTest::keyClick(card->field("txtUno"), Qt::Key_Return);
+        QTest::keyClicks(card->field("txtDue"), QStringLiteral("185"));
+        QCOMPARE(card->field("txtDue")->text(), QStringLiteral("185"));
     }
 
     void keyFilters_data() {
@@ -150,6 +167,132 @@ private slots:
         keys.simulate(e);
         QCOMPARE(e->text(), result);
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    // What the filter refuses is dropped from pasted text too, and the status
+    // line says so; an amount is judged whole when the field is left.
+    void pastedTextPassesTheFilters_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("days with letters") << "txtDue" << "7 gg" << "7" << true;
+        QTest::newRow("card number with blanks") << "txtDue" << "4111 1111" << "41111111" << true;
+        QTest::newRow("digits") << "txtDue" << "42" << "42" << false;
+        QTest::newRow("amount kept whole") << "txtImporto" << "1.250,50" << "1.250,50" << false;
+    }
+    void pastedTextPassesTheFilters() {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        QFETCH(bool, told);
+        QLineEdit *e = card->field(field.toLatin1().constData());
+        e->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCOMPARE(e->text(), result);
+        QCOMPARE(e->cursorPosition(), int(result.size()));
+        QCOMPARE(card->status->text().contains(QStringLiteral("incollato")), told);
+    }
+
+    // A character the archives cannot keep, even as a plain letter, is named
+    // on the status line as it is typed or pasted.
+    void unstorableCharacterIsNamed_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("status");
+        const QString omega = QStringLiteral("Attenzione: il carattere \"\u03A9\" non pu\u00F2 essere registrato in "
+                                             "archivio e sar\u00E0 salvato come \"?\".");
+        QTest::newRow("typed") << "txtUno" << "\u03A9" << false << omega;
+        QTest::newRow("typed into a list") << "txtProv" << "\u03A9" << false << omega;
+        QTest::newRow("pasted") << "txtTre" << "a\u2603b\U0001F600" << true
+                                << "Attenzione: i caratteri \"\u2603\" e \"\U0001F600\" non possono essere "
+                                   "registrati in archivio e saranno salvati come \"?\".";
+        QTest::newRow("plain letters kept") << "txtUno" << "\u0141ukasz \u014Ctsuka" << true << "";
+        QTest::newRow("decomposed accent kept") << "txtUno" << "e\u0301" << true << "";
+    }
+    void unstorableCharacterIsNamed() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, paste);
+        QFETCH(QString, status);
+        QWidget *w = card->findChild<QWidget *>(field);
+        w->setFocus();
+        card->status->clear();
+        if (paste) {
+            QApplication::clipboard()->setText(text);
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, text, Qt::NoModifier);
+        }
+        QCOMPARE(card->status->text(), status);
+        // Told once: more of the same character, or other letters, say nothing new.
+        card->status->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QCOMPARE(card->status->text(), QString());
+    }
+
+    // Times leave the field as hh:mm from 00:00 to 23:59, or are refused as
+    // amounts are: a warning and the focus back.
+    void timeFields_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // null: refused
+        QTest::newRow("25:99") << "25:99" << QString();
+        QTest::newRow("24:00") << "24:00" << QString();
+        QTest::newRow("minutes 60") << "12:60" << QString();
+        QTest::newRow("full stop") << "12.30" << QString();
+        QTest::newRow("letters") << "ore 8" << QString();
+        QTest::newRow("23:59") << "23:59" << "23:59";
+        QTest::newRow("one-digit hour") << "8:05" << "08:05";
+        QTest::newRow("midnight") << "00:00" << "00:00";
+        QTest::newRow("blank") << "" << "";
+    }
+    void timeFields() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Messages::Recorder recorder;
+        QLineEdit *ora = card->field("txtOra");
+        ora->setFocus();
+        QTest::keyClicks(ora, typed);
+        card->field("txtUno")->setFocus();
+        QCoreApplication::sendPostedEvents();
+        if (kept.isNull()) {
+            QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Attenzione: l'ora indicata non esiste.\n\r\n\r"
+                                                                  "Scrivere l'ora nel formato hh:mm, da 00:00 a "
+                                                                  "23:59 (ad esempio 08:30).")});
+            QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Warning));
+            QCOMPARE(QApplication::focusWidget(), ora);
+            QCOMPARE(ora->text(), typed);
+        } else {
+            QVERIFY(recorder.shown.isEmpty());
+            QCOMPARE(ora->text(), kept);
+            QCOMPARE(QApplication::focusWidget(), card->field("txtUno"));
+        }
+    }
+
+    // A one-line field keeps a blank where a pasted line break or tab was.
+    void pastedLineBreaksBecomeBlanks_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("LF") << "questione\nRiga due" << "questione Riga due";
+        QTest::newRow("CR LF") << "questione\r\nRiga due" << "questione Riga due";
+        QTest::newRow("CR") << "questione\rRiga due" << "questione Riga due";
+        QTest::newRow("tab") << "Via Roma\t12" << "Via Roma 12";
+        QTest::newRow("blank line") << "uno\r\n\r\ndue" << "uno  due";
+    }
+    void pastedLineBreaksBecomeBlanks() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, result);
+        QLineEdit *e = Style::edit(card->panel(), QStringLiteral("txtQuestioni"), 100, QRect(400, 300, 300, 24));
+        e->show();
+        e->setFocus();
+        e->setText(QStringLiteral("[]"));
+        e->setCursorPosition(1);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCOMPARE(e->text(), u'[' + result + u']');
+        QCOMPARE(e->cursorPosition(), int(result.size()) + 1);
     }
 
     void discardedKeyDoesNotMoveTheCaret() {
@@ -218,6 +361,41 @@ private slots:
         QCOMPARE(card->leaves, 2); // once per leaving, never twice
     }
 
+    // However the focus leaves the amount, even when the window had lost its
+    // activation first, its frame hides and its text is put right once.
+    void fieldLeftHowever_data() {
+        QTest::addColumn<bool>("deactivated");
+        QTest::addColumn<bool>("toNamedField");
+        QTest::newRow("to a field") << false << true;
+        QTest::newRow("to an unnamed control") << false << false;
+        QTest::newRow("deactivated, then to a field") << true << true;
+        QTest::newRow("deactivated, then to an unnamed control") << true << false;
+    }
+    void fieldLeftHowever() {
+        QFETCH(bool, deactivated);
+        QFETCH(bool, toNamedField);
+        auto *other = new QPushButton(QStringLiteral("Altro"), card->panel());
+        other->setGeometry(400, 200, 80, 24);
+        other->show();
+        QLineEdit *importo = card->field("txtImporto");
+        QWidget *target = toNamedField ? static_cast<QWidget *>(card->field("txtUno")) : other;
+        importo->setFocus();
+        QTest::keyClicks(importo, QStringLiteral("7"));
+        if (deactivated) {
+            QApplication::setActiveWindow(nullptr); // its focus-out is not a leaving
+            QCOMPARE(importo->text(), QStringLiteral("7"));
+            target->setFocus();
+            QApplication::setActiveWindow(card);
+        } else {
+            target->setFocus();
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(importo->text(), QStringLiteral("7,00"));
+        QVERIFY(!card->findChild<QFrame *>(QStringLiteral("effImporto"))->isVisible());
+        QCOMPARE(card->findChild<QFrame *>(QStringLiteral("effUno"))->isVisible(), toNamedField);
+    }
+
     void dateFieldEmptiesOrOpensThePicker() {
         QLineEdit *data = card->field("txtData");
         data->setText(QStringLiteral("01/01/2010"));
@@ -250,6 +428,65 @@ private slots:
         });
         QTest::keyClick(data, Qt::Key_Return);
         QCOMPARE(data->text(), QStringLiteral("02/03/2026"));
+    }
+
+    // A date typed into a date field goes whole into the picker, the first
+    // key included, is shown there, and Enter imports it only when it names a
+    // day the calendar offers (1900 to 2100).
+    void typedDateGoesIntoThePicker_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("imported"); // null: refused, the picker stays open
+        QTest::newRow("dd/mm/yyyy") << "05/03/2027" << "05/03/2027";
+        QTest::newRow("one-digit day and month") << "5/3/2027" << "05/03/2027";
+        QTest::newRow("last day offered") << "31/12/2100" << "31/12/2100";
+        QTest::newRow("first day offered") << "01/01/1900" << "01/01/1900";
+        QTest::newRow("blank and digits") << " 100" << QString();
+        QTest::newRow("no such day") << "31/02/2027" << QString();
+        QTest::newRow("before 1900") << "31/12/1899" << QString();
+        QTest::newRow("after 2100") << "01/01/2101" << QString();
+        QTest::newRow("short year") << "05/03/27" << QString();
+    }
+    void typedDateGoesIntoThePicker() {
+        QFETCH(QString, typed);
+        QFETCH(QString, imported);
+        QLineEdit *data = card->field("txtData");
+        data->setText(QStringLiteral("01/01/2010"));
+        data->setFocus();
+        QString line;
+        QDate shown, first, last;
+        bool stayed = false, told = false;
+        QTimer::singleShot(0, [&] {
+            auto *picker = qobject_cast<TfrmCalendario *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            QWidget *typing = picker->focusWidget(); // where the user's next keys land
+            QVERIFY(typing);
+            QTest::keyClicks(typing, typed.mid(1));
+            line = picker->txtDataDigitata->text();
+            shown = picker->calAppuntamenti->selectedDate();
+            if (QLatin1String(QTest::currentDataTag()) == QLatin1String("dd/mm/yyyy"))
+                saveScreenshot(picker, QStringLiteral("frmCalendario typed"));
+            first = picker->calAppuntamenti->minimumDate();
+            last = picker->calAppuntamenti->maximumDate();
+            QTest::keyClick(typing, Qt::Key_Return);
+            stayed = picker->isVisible();
+            told = picker->lblAvviso->isVisible();
+            if (stayed)
+                QTest::mouseClick(picker->btnAnnulla, Qt::LeftButton);
+        });
+        QTest::keyClicks(data, typed.left(1));
+        QCOMPARE(line, typed);
+        QCOMPARE(first, QDate(1900, 1, 1));
+        QCOMPARE(last, QDate(2100, 12, 31));
+        if (imported.isNull()) {
+            QVERIFY(stayed);
+            QVERIFY(told);
+            QCOMPARE(data->text(), QStringLiteral("01/01/2010"));
+            QCOMPARE(shown, QDate(2026, 3, 14)); // the calendar stays on today
+        } else {
+            QVERIFY(!stayed);
+            QCOMPARE(data->text(), imported);
+            QCOMPARE(shown, QDate::fromString(imported, QStringLiteral("dd/MM/yyyy")));
+        }
     }
 
     void pickerMemoIsExact() {

@@ -3,6 +3,7 @@
 #include "sheetfixture.h"
 
 #include "forms/recordbinding.h"
+#include "forms/timeofday.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
 #include "platform/shellopen.h"
@@ -233,6 +234,40 @@ private slots:
         QTest::keyClick(card->control("txtTotFattura"), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtDataRiconsegna"));
         QCOMPARE(text("txtTotFattura"), kept);
+    }
+
+    // Enter selects the amount it enters, so what is typed replaces "0,00".
+    void enterSelectsTheAmount() {
+        QCOMPARE(text("txtTotFattura"), QStringLiteral("0,00"));
+        card->control("txtFattura")->setFocus();
+        QTest::keyClick(card->control("txtFattura"), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("185,5"));
+        QCOMPARE(text("txtTotFattura"), QStringLiteral("185,5"));
+    }
+
+    void timesRefusedUnlessTheyExist_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept"); // null: refused
+        QTest::newRow("start 25:99") << "txtOraAccetta" << "25:99" << QString();
+        QTest::newRow("return 25:99") << "txtOraRiconsegna" << "25:99" << QString();
+        QTest::newRow("return 7:45") << "txtOraRiconsegna" << "7:45" << "07:45";
+    }
+    void timesRefusedUnlessTheyExist() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        type(field.toLatin1().constData(), typed);
+        card->control("txtTipoImpianto")->setFocus();
+        QCoreApplication::sendPostedEvents();
+        if (kept.isNull()) {
+            QCOMPARE(recorder->texts(), QStringList{TimeOfDay::refusedMessage()});
+            QCOMPARE(QApplication::focusWidget()->objectName(), field);
+            QCOMPARE(text(field.toLatin1().constData()), typed);
+        } else {
+            QVERIFY(recorder->shown.isEmpty());
+            QCOMPARE(text(field.toLatin1().constData()), kept);
+        }
     }
 
     void enterChainOfTheWorkBlock() {
