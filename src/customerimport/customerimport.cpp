@@ -90,23 +90,35 @@ ImportPlan plan(const SheetTable &table, const ColumnMapping &mapping, const Arc
 
 Written write(const ArchiveFile &archive, const ImportPlan &plan,
               const std::function<void(int, int)> &progress) {
-    const RecordLayout &layout = archive.layout();
+    constexpr int kBatch = 256; // records to a write: one call each, not one a record
+    const int size = archive.layout().recordSize();
     const int total = plan.imported();
     Written out;
     try {
         ArchiveVisit visit = archive.open(ArchiveVisit::Writing);
+        const qint64 before = visit.count();
+        QByteArray batch;
+        batch.reserve(qsizetype(kBatch) * size);
+        int pending = 0;
         try {
             for (const ConvertedRow &row : plan.rows) {
                 if (row.skipped())
                     continue;
-                visit.append(layout.encode(row.values));
-                ++out.records;
-                if (progress && (out.records % 256 == 0 || out.records == total))
-                    progress(out.records, total);
+                batch += row.record;
+                if (++pending == kBatch || out.records + pending == total) {
+                    visit.appendAll(batch);
+                    out.records += pending;
+                    batch.clear();
+                    pending = 0;
+                    if (progress)
+                        progress(out.records, total);
+                }
             }
         } catch (const ArchiveError &e) {
             out.failure = e.text();
-            cutPartialRecord(archive.path(), visit.count() * layout.recordSize());
+            const qint64 whole = visit.count();
+            cutPartialRecord(archive.path(), whole * size);
+            out.records = int(whole - before);
         }
         visit.close();
     } catch (const ArchiveError &e) {

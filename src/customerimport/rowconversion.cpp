@@ -33,6 +33,8 @@ QString quoted(const QString &text) {
 // Line breaks inside a cell become blanks: every field of the card is one line.
 QString oneLine(const QString &text) {
     static const QRegularExpression breaks(QStringLiteral("\\s*[\\r\\n]+\\s*"));
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return Text::trimmed(text);
     return Text::trimmed(QString(text).replace(breaks, QStringLiteral(" ")));
 }
 
@@ -55,9 +57,8 @@ bool yes(const QString &text) {
 }
 
 QString withoutBlanks(const QString &text) {
-    QString out = text;
-    out.remove(QRegularExpression(QStringLiteral("\\s")));
-    return out;
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    return QString(text).remove(blanks);
 }
 
 // The field's text before storing, and the notes its content earns.
@@ -75,8 +76,9 @@ QString normalised(const ImportField &f, const QString &raw, QList<RowNote> &not
     case K::Email:
         return withoutBlanks(text);
     case K::FiscalCode: {
+        static const QRegularExpression allDigits(QStringLiteral("^\\d+$"));
         const QString code = withoutBlanks(text).toUpper();
-        const bool digits = QRegularExpression(QStringLiteral("^\\d+$")).match(code).hasMatch();
+        const bool digits = allDigits.match(code).hasMatch();
         if (digits ? !Checks::partitaIvaValida(code) : !Checks::codiceFiscaleValido(code))
             warn(QStringLiteral("%1 non supera il controllo del codice fiscale").arg(quoted(code)));
         return code;
@@ -106,7 +108,8 @@ QString normalised(const ImportField &f, const QString &raw, QList<RowNote> &not
         return QString();
     }
     case K::Days: {
-        if (QRegularExpression(QStringLiteral("^\\d{1,3}$")).match(text).hasMatch())
+        static const QRegularExpression days(QStringLiteral("^\\d{1,3}$"));
+        if (days.match(text).hasMatch())
             return QString::number(text.toInt());
         warn(QStringLiteral("%1 non \u00E8 un numero di giorni da 0 a 999: si imposta 0").arg(quoted(text)));
         return QStringLiteral("0");
@@ -121,6 +124,9 @@ QString normalised(const ImportField &f, const QString &raw, QList<RowNote> &not
 // page writes some characters it lacks as a near one ("\u0141" as "L"), the
 // others as "?": either way the character is not what was typed.
 void noteStoring(const QString &label, const QString &text, int maxLength, QList<RowNote> &notes) {
+    const QByteArray encoded = Ansi::encode(text);
+    if (encoded.size() <= maxLength && Ansi::decode(encoded) == text)
+        return;
     QString lost, written;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size();
@@ -136,13 +142,13 @@ void noteStoring(const QString &label, const QString &text, int maxLength, QList
         notes.append({RowNote::Warning, label,
                       QStringLiteral("caratteri che l'archivio non prevede: %1 scritti come %2")
                           .arg(quoted(lost), quoted(written))});
-    const qsizetype length = Ansi::encode(text).size();
+    const qsizetype length = encoded.size();
     if (length > maxLength)
         notes.append({RowNote::Warning, label,
                       QStringLiteral("testo di %1 caratteri troncato a %2: si perde %3")
                           .arg(length)
                           .arg(maxLength)
-                          .arg(quoted(Ansi::decode(Ansi::encode(text).mid(maxLength))))});
+                          .arg(quoted(Ansi::decode(encoded.mid(maxLength))))});
 }
 
 }
@@ -150,24 +156,34 @@ void noteStoring(const QString &label, const QString &text, int maxLength, QList
 ConvertedRow convert(const SheetRow &row, const ColumnMapping &mapping) {
     const RecordLayout &layout = Layouts::cliente();
     const auto &fields = ImportFields::all();
+    static const std::vector<int> positions = [&] { // each field's place in the record
+        std::vector<int> p;
+        for (const ImportField &f : ImportFields::all())
+            p.push_back(Layouts::cliente().indexOf(QLatin1String(f.name)));
+        return p;
+    }();
     ConvertedRow out;
     out.number = row.number;
+    // Each field's cells, in column order.
+    std::vector<QStringList> parts(fields.size());
+    for (size_t c = 0; c < mapping.targets.size() && c < size_t(row.cells.size()); ++c) {
+        const int f = mapping.targets[c];
+        if (f >= 0 && !Text::trimmed(row.cells.at(qsizetype(c))).isEmpty())
+            parts[size_t(f)] << row.cells.at(qsizetype(c));
+    }
     QStringList values(layout.fieldCount());
     for (size_t f = 0; f < fields.size(); ++f) {
-        QStringList parts;
-        for (int c : mapping.columnsOf(int(f)))
-            if (c < row.cells.size() && !Text::trimmed(row.cells.at(c)).isEmpty())
-                parts << row.cells.at(c);
-        const QString text = normalised(fields[f], parts.join(u' '), out.notes);
-        const int i = layout.indexOf(QLatin1String(fields[f].name));
+        const QString text = normalised(fields[f], parts[f].join(u' '), out.notes);
+        const int i = positions[f];
         noteStoring(QString::fromUtf8(fields[f].label), text, layout.field(i).maxLength, out.notes);
         values[i] = text;
     }
-    if (values[layout.indexOf(QStringLiteral("Cliente"))].isEmpty())
-        out.notes.prepend({RowNote::Skip, QString(), QStringLiteral("manca il nome del Cliente: la riga non viene importata")});
+    if (values[positions[0]].isEmpty())
+        out.notes.prepend(
+            {RowNote::Skip, QString(), QStringLiteral("manca il nome del Cliente: la riga non viene importata")});
     // What the archive will give back: the codec's own round trip.
-    const QByteArray record = layout.encode(values);
-    out.values = layout.decode(record.constData());
+    out.record = layout.encode(values);
+    out.values = layout.decode(out.record.constData());
     return out;
 }
 

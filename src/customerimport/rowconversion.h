@@ -16,6 +16,7 @@ struct RowNote {
 struct ConvertedRow {
     int number = 0;     // the row's number in the spreadsheet
     QStringList values; // one per field of TSchedaCliente, as they will be read back
+    QByteArray record;  // the bytes that will be written
     QList<RowNote> notes;
     bool skipped() const;
     bool warned() const;

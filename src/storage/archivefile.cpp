@@ -144,6 +144,18 @@ qint64 ArchiveVisit::append(const QByteArray &record) {
     return position;
 }
 
+qint64 ArchiveVisit::appendAll(const QByteArray &records) {
+    const qint64 n = records.size() / m_recordSize;
+    const qint64 before = count();
+    if (n == 0 || records.size() % m_recordSize != 0 || before > maxRecords(m_recordSize) - n)
+        throw ArchiveError();
+    seek(before * m_recordSize);
+    m_written = true; // what reached the file is synced on closing, even after a failure
+    if (m_file.write(records) != records.size())
+        throw ArchiveError();
+    return before + 1;
+}
+
 void ArchiveVisit::close() {
     if (!m_file.isOpen())
         return;

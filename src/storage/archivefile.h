@@ -34,6 +34,9 @@ public:
     QByteArray readBlock(qint64 first, int n);           // records first .. first + n - 1
     void overwrite(qint64 position, const QByteArray &record);
     qint64 append(const QByteArray &record);             // the new position
+    // Whole records in one write, after the last whole one (an import):
+    // the position of the first.
+    qint64 appendAll(const QByteArray &records);
     void close();                                        // syncs what was written
 
     static qint64 maxRecords(int recordSize);
