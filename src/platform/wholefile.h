@@ -1,9 +1,11 @@
 #pragma once
 // Files the program rewrites as a whole (settings, password store, attached
-// copies, logo, PDF). The new content is written beside the file, flushed and
-// synced, and only then put in its place: the old file stays as it was when
-// anything fails. A folder that refuses new files but holds a writable file
-// gets the file rewritten in place, with its room reserved first.
+// copies, logo, PDF). The new content is written beside the file into a
+// temporary of its own, ".<name>.ordivo-XXXXXX", flushed and synced, and only
+// then put in its place: the old file stays as it was when anything fails. A
+// folder that refuses new files but holds a writable file gets the file
+// rewritten in place, with its room reserved first. Only a regular file (or a
+// link to one) is replaced.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -17,6 +19,11 @@ namespace WholeFile {
 bool write(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 // The content is produced into the device; `produce` returns false to give up.
 bool write(const QString &path, const std::function<bool(QIODevice &)> &produce, QString *reason = nullptr);
+
+// Removes the temporaries that writers killed before their rename left in the
+// program folder and the folders in it; one that a running writer holds stays.
+// Each write clears those of its own file first.
+void removeLeftovers(const QString &programFolder);
 
 // Flushes what was written through `file` to the disk; fsync, tried again
 // when a signal interrupts it.

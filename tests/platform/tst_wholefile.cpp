@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/testsupport.h"
 
 #include "platform/wholefile.h"
@@ -5,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <sys/file.h>
 
 namespace {
 const QByteArray kOld = "[Accesso]\r\nValore=4EB406D65E766B4C5DD731576ED9\r\n";
@@ -23,25 +26,81 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ini")});
     }
 
-    // A writer killed between writing its temporary and the rename leaves
-    // "<name>.XXXXXX" beside the file: the next write of that file clears it,
-    // and nothing else that only looks alike.
-    void leftoverTemporaryIsRemovedByTheNextWrite() {
+    // Files of the user named like the file written and a suffix are the
+    // user's own: a write never removes them.
+    void filesOfTheUserBesideAreKept_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("beside");
+        QTest::newRow("attachment") << "Documenti_Allegati/Contratto.pdf"
+                                    << QStringList{"Contratto.pdf.backup", "Contratto.pdf.firmat", "Contratto.pdf.Rossi1"};
+        QTest::newRow("export") << "Clienti.xls" << QStringList{"Clienti.xls.backup", ".Clienti.xls.backup"};
+        QTest::newRow("settings") << "Contratti.ini"
+                                  << QStringList{"Contratti.ini.backup", "Contratti.ini.pT9vJm",
+                                                 ".Contratti.ini.ordivo-pT9vJ", "Contratti.ini.ordivo-pT9vJm"};
+    }
+    void filesOfTheUserBesideAreKept() {
+        QFETCH(QString, written);
+        QFETCH(QStringList, beside);
         ProgramFolderFixture folder;
-        const QStringList kept = {QStringLiteral("Contratti.ini"), QStringLiteral("Contratti.ini.bak"),
-                                  QStringLiteral("Contratti.ini.Ab1234x"), QStringLiteral("Contratti.ini.Ab-123"),
-                                  QStringLiteral("Clienti.pro.Ab1234"), QStringLiteral("xContratti.ini.Ab1234")};
-        for (const QString &name : kept)
-            QVERIFY(WholeFile::write(folder.file(name), kOld));
-        QFile leftover(folder.file(QStringLiteral("Contratti.ini.pT9vJm")));
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.write("half");
-        leftover.close();
-        QVERIFY(WholeFile::write(folder.file(QStringLiteral("Contratti.ini")), kNew));
-        QStringList expected = kept;
+        const QString where = QFileInfo(written).path() == QLatin1String(".") ? QString() : QFileInfo(written).path() + u'/';
+        QVERIFY(QDir().mkpath(folder.file(where)));
+        for (const QString &name : beside)
+            folder.writeBytes(where + name, name.toUtf8());
+        QVERIFY(WholeFile::write(folder.file(written), kOld));
+        QVERIFY(WholeFile::write(folder.file(written), kNew));
+        QStringList expected = beside;
+        expected << QFileInfo(written).fileName();
         expected.sort();
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expected);
-        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")), kNew);
+        QCOMPARE(QDir(folder.file(where)).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        for (const QString &name : beside)
+            QCOMPARE(folder.bytes(where + name), name.toUtf8());
+        QCOMPARE(folder.bytes(written), kNew);
+    }
+
+    // A writer killed before its rename leaves its hidden temporary: the next
+    // write of that file clears it, and the start of the program clears every
+    // one, in the folder and the folders in it, but the one a running writer holds.
+    void leftoverTemporariesAreCleared() {
+        ProgramFolderFixture folder;
+        QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Backup"))));
+        const QString ini = QStringLiteral(".Contratti.ini.ordivo-pT9vJm");
+        const QStringList others = {QStringLiteral(".Logo.bmp.ordivo-Ab12cD"),
+                                    QStringLiteral("Backup/.2026-03-14 Clienti.pro.ordivo-x9Y8z7")};
+        const QString held = QStringLiteral(".Clienti.xls.ordivo-HeLd01");
+        const QStringList all = others + QStringList{ini, held};
+        for (const QString &name : all)
+            folder.writeBytes(name, "mezzo");
+        QFile holder(folder.file(held));
+        QVERIFY(holder.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+
+        QVERIFY(WholeFile::write(folder.file(QStringLiteral("Contratti.ini")), kNew));
+        QVERIFY(!QFileInfo::exists(folder.file(ini)));
+        for (const QString &name : others + QStringList{held})
+            QVERIFY2(QFileInfo::exists(folder.file(name)), qPrintable(name));
+
+        WholeFile::removeLeftovers(folder.path());
+        for (const QString &name : others)
+            QVERIFY2(!QFileInfo::exists(folder.file(name)), qPrintable(name));
+        QVERIFY(QFileInfo::exists(folder.file(held)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{held, QStringLiteral("Contratti.ini")}));
+    }
+
+    // Something other than a file under the name is never replaced, and a
+    // FIFO is never waited on.
+    void onlyAFileIsReplaced() {
+        ProgramFolderFixture folder;
+        const FifoInPlace fifo(folder.file(QStringLiteral("Logo.bmp")));
+        QVERIFY(fifo.made());
+        QVERIFY(QDir().mkpath(folder.file(QStringLiteral("Clienti.xls"))));
+        for (const char *name : {"Logo.bmp", "Clienti.xls"}) {
+            QString reason;
+            QVERIFY(!WholeFile::write(folder.file(QLatin1String(name)), kNew, &reason));
+            QCOMPARE(reason, QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo"));
+        }
+        QVERIFY(!fifo.opened());
+        QVERIFY(QFileInfo(folder.file(QStringLiteral("Clienti.xls"))).isDir());
     }
 
     // A small write is only buffered until the end: a failure there must not
