@@ -4,6 +4,7 @@
 #include "gui/filedialogs.h"
 #include "gui/messages.h"
 #include "platform/programfolder.h"
+#include "platform/regularfile.h"
 #include "platform/shellopen.h"
 #include "platform/text.h"
 #include "gui/picturebutton.h"
@@ -58,7 +59,7 @@ bool recordKeeps(const QString &name) {
 // the same name as it was, and copying a file onto itself loses nothing.
 bool copyReplacing(const QString &source, const QString &target) {
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!RegularFile::open(in, QIODevice::ReadOnly))
         return false;
     return WholeFile::write(target, [&in](QIODevice &out) {
         QByteArray buffer(1 << 16, Qt::Uninitialized);

@@ -90,7 +90,7 @@ void TfrmLogo::btnSfogliaClick() {
         {QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")});
     if (path.isEmpty())
         return;
-    const QImage chosen(path);
+    const QImage chosen = Logo::read(path);
     showPicture(chosen.isNull() ? Logo::defaultLogo() : chosen);
 }
 

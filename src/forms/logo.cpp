@@ -1,8 +1,12 @@
 #include "logo.h"
 
 #include "platform/programfolder.h"
+#include "platform/regularfile.h"
 #include "platform/wholefile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -36,8 +40,17 @@ QImage blankLogo() {
     return picture;
 }
 
+QImage read(const QString &path) {
+    QFile file(path);
+    if (!RegularFile::open(file, QIODevice::ReadOnly))
+        return QImage();
+    // The name's suffix is a hint, as when a picture is read by its name.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
+    return reader.read();
+}
+
 QImage load() {
-    QImage picture(ProgramFolder::file(fileName));
+    const QImage picture = read(ProgramFolder::file(fileName));
     return picture.isNull() ? defaultLogo() : picture;
 }
 

@@ -16,6 +16,9 @@ QImage blankLogo();   // 2 x 2 white
 
 // Logo.bmp of the program folder, or the default logo when it is missing or unreadable.
 QImage load();
+// The picture in a regular file (a FIFO in its place would never end); a
+// null image when there is none.
+QImage read(const QString &path);
 
 // Writes `picture` to Logo.bmp in BMP format, whatever it was loaded from.
 // False when the file cannot be written; the file on disk is then untouched.

@@ -5,6 +5,7 @@
 #include "ansi.h"
 #include "errors.h"
 #include "filelock.h"
+#include "regularfile.h"
 #include "text.h"
 #include "wholefile.h"
 
@@ -60,7 +61,7 @@ Found readContent(const QString &path, Content *content, QString *why = nullptr)
     if (info.size() > largestRead)
         return unreadable(QStringLiteral("\u00E8 troppo grande per un file di impostazioni"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!RegularFile::open(file, QIODevice::ReadOnly))
         return unreadable(QStringLiteral("non pu\u00F2 essere aperto"));
     const QByteArray bytes = file.read(largestRead + 1);
     if (file.error() != QFileDevice::NoError)

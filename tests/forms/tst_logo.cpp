@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/testsupport.h"
 
 #include "forms/frmlogo.h"
@@ -59,17 +60,22 @@ private slots:
         QTest::newRow("missing") << QByteArray() << true;
         QTest::newRow("unreadable") << QByteArray("BM non una bitmap") << true;
         QTest::newRow("stored logo") << QByteArray("store") << false;
+        QTest::newRow("FIFO in its place") << QByteArray("fifo") << true; // never waited on
     }
     void loadFallsBackToTheDefault() {
         QFETCH(QByteArray, stored);
         QFETCH(bool, isDefault);
         QImage red(40, 20, QImage::Format_RGB32);
         red.fill(Qt::red);
+        std::optional<FifoInPlace> fifo;
         if (stored == "store")
             QVERIFY(Logo::save(red));
+        else if (stored == "fifo")
+            fifo.emplace(folder->file(Logo::fileName));
         else if (!stored.isEmpty())
             folder->writeBytes(Logo::fileName, stored);
         QVERIFY(sameImage(Logo::load(), isDefault ? Logo::defaultLogo() : red));
+        QVERIFY(!fifo || (fifo->made() && !fifo->opened()));
     }
 
     void firstRunShowsAndStoresTheEuroSign() {

@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/testsupport.h"
 
 #include "platform/clock.h"
@@ -53,6 +54,8 @@ void damage(const ProgramFolderFixture &folder, const QString &how) {
     const QString path = folder.file(QStringLiteral("Contratti.ini"));
     if (how == QLatin1String("folder")) {
         QDir().mkpath(path + QStringLiteral("/dentro"));
+    } else if (how == QLatin1String("fifo")) {
+        // made by the test itself, with a writer ready
     } else if (how == QLatin1String("sparse")) {
         folder.writeBytes(QStringLiteral("Contratti.ini"), numbering);
         QFile file(path);
@@ -194,6 +197,31 @@ private slots:
         QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
     }
 
+    // The same file with the line ends of any system: every line read as a
+    // line, and a write puts CRLF throughout, keeping every other value.
+    void lineEndsOfEveryKind_data() {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void lineEndsOfEveryKind() {
+        QFETCH(QByteArray, end);
+        ProgramFolderFixture folder;
+        const QByteArrayList lines = {"[Numerazione Contratti]", "Inizio=100", "[Ditta Manutentrice]",
+                                      "Denominazione=Termoservice", "Fax=0543"};
+        folder.writeBytes(QStringLiteral("Contratti.ini"), lines.join(end) + end);
+        IniFile ini(folder.file(QStringLiteral("Contratti.ini")));
+        QCOMPARE(ini.read(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio")), QStringLiteral("100"));
+        QCOMPARE(ini.read(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Denominazione")),
+                 QStringLiteral("Termoservice"));
+        QCOMPARE(ini.read(QStringLiteral("Ditta Manutentrice"), QStringLiteral("Fax")), QStringLiteral("0543"));
+        ini.write(QStringLiteral("Numerazione Contratti"), QStringLiteral("Inizio"), QStringLiteral("200"));
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.ini")),
+                 QByteArray("[Numerazione Contratti]\r\nInizio=200\r\n[Ditta Manutentrice]\r\n"
+                            "Denominazione=Termoservice\r\nFax=0543\r\n"));
+    }
+
     // A file saved by an editor as UTF-8 starts with a byte-order mark: its
     // first section is read, and a write updates it instead of adding another,
     // keeping the file's own encoding.
@@ -257,6 +285,8 @@ private slots:
                                              << QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo");
         QTest::newRow("1 GiB sparse") << "sparse" << QStringLiteral("\u00E8 troppo grande per un file di impostazioni");
         QTest::newRow("no read permission") << "permission" << QStringLiteral("non pu\u00F2 essere aperto");
+        QTest::newRow("FIFO in its place") << "fifo"
+                                           << QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo");
         QTest::newRow("ordinary, nearly 1 MiB") << "limit" << QString();
     }
     void unreadableFileIsKeptAside() {
@@ -266,6 +296,11 @@ private slots:
         Clock::fix(QDateTime(QDate(2026, 3, 14), QTime(19, 5, 7)));
         damage(folder, how);
         const QString path = folder.file(QStringLiteral("Contratti.ini"));
+        std::unique_ptr<FifoInPlace> fifo;
+        if (how == QLatin1String("fifo")) {
+            fifo = std::make_unique<FifoInPlace>(path);
+            QVERIFY(fifo->made());
+        }
         const QString aside = folder.file(QStringLiteral("Backup/2026-03-14 19.05.07 Contratti.ini non leggibile"));
         const bool wasFolder = QFileInfo(path).isDir();
         const qint64 size = QFileInfo(path).size();
@@ -311,8 +346,10 @@ private slots:
                  QByteArray("[Ditta Manutentrice]\r\nFax=0543\r\nCAP=47121\r\n"));
         const QFileInfo kept(aside);
         QCOMPARE(kept.isDir(), wasFolder);
+        if (fifo)
+            QVERIFY(!fifo->opened());
         QCOMPARE(kept.size(), size);
-        QCOMPARE(QDir(DailyBackup::folder(path)).entryList({QStringLiteral("*non leggibile*")}, QDir::AllEntries),
+        QCOMPARE(QDir(DailyBackup::folder(path)).entryList({QStringLiteral("*non leggibile*")}, QDir::AllEntries | QDir::System),
                  QStringList{QFileInfo(aside).fileName()});
     }
 
