@@ -1,6 +1,7 @@
 #include "dailybackup.h"
 
 #include "clock.h"
+#include "regularfile.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -22,15 +23,16 @@ bool renamed(const QString &from, const QString &to) {
 }
 }
 
-QString asideName(const QString &fileName, const QDateTime &moment) {
-    return moment.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + u' ' + fileName + QStringLiteral(" non leggibile");
+QString asideName(const QString &fileName, const QDateTime &moment, const QString &why) {
+    return moment.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + u' ' + fileName + u' ' +
+           (why.isEmpty() ? QStringLiteral("non leggibile") : why);
 }
 
-QString keepAside(const QString &path) {
+QString keepAside(const QString &path, const QString &why) {
     const QDir backups(folder(path));
     if (!QDir().mkpath(backups.path()))
         return QString();
-    const QString name = asideName(QFileInfo(path).fileName(), Clock::now());
+    const QString name = asideName(QFileInfo(path).fileName(), Clock::now(), why);
     QString aside = backups.filePath(name);
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = backups.filePath(name + QStringLiteral(" (%1)").arg(n));
@@ -50,27 +52,40 @@ namespace {
 constexpr qint64 largestCopied = qint64(2) << 30;
 
 // Keeps the newest `kept` copies of `fileName`: the dated names sort by day.
-void prune(const QDir &backups, const QString &fileName) {
+// The copy just made is never the one removed, even when a clock that was
+// wrong once dated others in the future.
+void prune(const QDir &backups, const QString &fileName, const QString &made) {
     QStringList copies = backups.entryList({QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] ") + fileName}, QDir::Files, QDir::Name);
-    while (copies.size() > kept)
+    copies.removeAll(made);
+    while (copies.size() + 1 > kept)
         QFile::remove(backups.filePath(copies.takeFirst()));
 }
 
+qint64 blocks(qint64 bytes, qint64 blockSize) { return (bytes + blockSize - 1) / blockSize; }
+
+// The copy, the write to come and a block more (the backup folder, or a
+// block the write only begins), in whole blocks: a copy taking the last free
+// block would make the change itself fail.
+bool roomFor(const QString &folder, qint64 copyBytes, qint64 comingBytes) {
+    const QStorageInfo disk(folder);
+    const qint64 blockSize = disk.blockSize() > 0 ? disk.blockSize() : 4096;
+    const qint64 needed = blocks(copyBytes, blockSize) + blocks(comingBytes, blockSize) + 1;
+    return disk.bytesAvailable() / blockSize >= needed;
 }
 
-void beforeWrite(const QString &path) {
+}
+
+void beforeWrite(const QString &path, qint64 comingBytes) {
     const QFileInfo file(path);
     if (!file.exists() || file.size() == 0 || file.size() > largestCopied)
         return; // nothing yet worth keeping, or no file this program wrote
     const QDir backups(folder(path));
     const QString copy = backups.filePath(copyName(file.fileName(), Clock::today().toString(Qt::ISODate)));
-    if (QFile::exists(copy) || !QDir().mkpath(backups.path()))
-        return;
-    // Never take the room the write itself may need.
-    if (QStorageInfo(backups.path()).bytesAvailable() < 2 * file.size())
+    if (QFile::exists(copy) || !roomFor(file.absolutePath(), file.size(), comingBytes) ||
+        !QDir().mkpath(backups.path()))
         return;
     QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!RegularFile::open(source, QIODevice::ReadOnly))
         return;
     const bool copied = WholeFile::write(copy, [&source](QIODevice &out) {
         QByteArray block(1 << 20, Qt::Uninitialized);
@@ -85,7 +100,7 @@ void beforeWrite(const QString &path) {
         }
     });
     if (copied)
-        prune(backups, file.fileName());
+        prune(backups, file.fileName(), QFileInfo(copy).fileName());
 }
 
 }

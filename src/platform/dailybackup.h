@@ -10,10 +10,11 @@ namespace DailyBackup {
 inline const QString folderName = QStringLiteral("Backup");
 constexpr int kept = 30;
 
-// For a writer that holds the file's lock, before it changes the file. A
-// copy that cannot be made never stops the write: the day's work matters
-// more than yesterday's copy.
-void beforeWrite(const QString &path);
+// For a writer that holds the file's lock, before it changes the file by at
+// most `comingBytes` more on the disk. A copy that cannot be made never stops
+// the write: the day's work matters more than yesterday's copy, and the copy
+// is not made when it would leave no room for the write.
+void beforeWrite(const QString &path, qint64 comingBytes);
 
 // The backup folder beside `path`, and the name of its copy of `date`.
 QString folder(const QString &path);
@@ -23,10 +24,11 @@ QString copyName(const QString &fileName, const QString &isoDate);
 // into the backup folder as "<yyyy-mm-dd hh.mm.ss> <name> non leggibile",
 // where the user finds it beside the daily copies. Returns where it went, or
 // an empty text when it could not be moved (it then stays where it was).
-QString keepAside(const QString &path);
+// `why` takes the place of "non leggibile" for a file set aside for another reason.
+QString keepAside(const QString &path, const QString &why = QString());
 // Puts a file kept aside back in its place, when what was to replace it
 // could not be written after all.
 bool putBack(const QString &aside, const QString &path);
-QString asideName(const QString &fileName, const QDateTime &moment);
+QString asideName(const QString &fileName, const QDateTime &moment, const QString &why = QString());
 
 }

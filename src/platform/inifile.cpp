@@ -172,10 +172,9 @@ void IniFile::write(const QString &section, const Entries &entries) const {
     Content content;
     QString why;
     QString keptAside;
-    switch (readContent(m_path, &content, &why)) {
+    const Found found = readContent(m_path, &content, &why);
+    switch (found) {
     case Found::Content:
-        DailyBackup::beforeWrite(m_path);
-        break;
     case Found::Nothing:
         break;
     case Found::Unreadable:
@@ -193,6 +192,8 @@ void IniFile::write(const QString &section, const Entries &entries) const {
     QByteArray bytes = content.utf8 ? byteOrderMark : QByteArray();
     for (const QString &line : content.lines)
         bytes += (content.utf8 ? line.toUtf8() : Ansi::encode(line)) + "\r\n";
+    if (found == Found::Content)
+        DailyBackup::beforeWrite(m_path, bytes.size());
     QString reason;
     if (!WholeFile::write(m_path, bytes, &reason)) {
         if (!keptAside.isEmpty() && !DailyBackup::putBack(keptAside, m_path))

@@ -41,8 +41,9 @@ ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
             throw ArchiveError();
         }
     }
+    // The write to come: an overwrite's journal, or an appended record.
     if (mode == Writing)
-        DailyBackup::beforeWrite(path);
+        DailyBackup::beforeWrite(path, 2 * qint64(m_recordSize) + 64);
 }
 
 ArchiveVisit::~ArchiveVisit() {

@@ -2,11 +2,14 @@
 
 #include "platform/clock.h"
 #include "platform/dailybackup.h"
+#include "platform/errors.h"
+#include "platform/inifile.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
 #include "storage/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 // A copy a day of each archive and of the settings, as they were before the
@@ -56,6 +59,59 @@ private slots:
         QCOMPARE(copies.size(), DailyBackup::kept);
         QCOMPARE(copies.first(), QStringLiteral("2026-01-06 Contratti.pro"));
         QCOMPARE(copies.last(), QStringLiteral("2026-02-04 Contratti.pro"));
+    }
+
+    // Copies dated in the future by a clock that was wrong once never push
+    // out the copy just made.
+    void todaysCopyIsNeverTheOnePruned() {
+        ProgramFolderFixture folder;
+        QVERIFY(QDir().mkpath(folder.file(DailyBackup::folderName)));
+        for (int day = 1; day <= DailyBackup::kept; ++day)
+            folder.writeBytes(QStringLiteral("Backup/%1 Clienti.pro").arg(QDate(2031, 1, day).toString(Qt::ISODate)), "x");
+        const ArchiveFile archive(folder.file(QStringLiteral("Clienti.pro")), Layouts::cliente());
+        archive.append(customer(QStringLiteral("Rossi")));
+        const QByteArray before = folder.bytes(QStringLiteral("Clienti.pro"));
+        archive.append(customer(QStringLiteral("Bianchi")));
+        QCOMPARE(folder.bytes(QStringLiteral("Backup/2026-03-14 Clienti.pro")), before);
+        const QStringList copies = QDir(folder.file(DailyBackup::folderName)).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(copies.size(), DailyBackup::kept);
+        QCOMPARE(copies.first(), QStringLiteral("2026-03-14 Clienti.pro"));
+    }
+
+    // With one free block left, the day's copy would take it and the change
+    // itself would fail: the copy gives way, the change is made.
+    void copyNeverTakesTheRoomOfTheChange_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("numbering, firm's data") << Settings::fileName;
+        QTest::newRow("password") << "unins000.dll";
+        QTest::newRow("archive") << "Contratti.pro";
+    }
+    void copyNeverTakesTheRoomOfTheChange() {
+        QFETCH(QString, file);
+        SmallFileSystem disk;
+        SKIP_UNLESS_MOUNTED(disk);
+        const bool isArchive = file.endsWith(QLatin1String(".pro"));
+        const ArchiveFile archive(disk.file(file), Layouts::contratto());
+        const IniFile settings(disk.file(file));
+        if (isArchive)
+            archive.append(QStringList(Layouts::contratto().fieldCount()));
+        else
+            settings.write(Settings::contractNumbering, Settings::startKey, QStringLiteral("100"));
+        QVERIFY(QDir().mkpath(disk.file(DailyBackup::folderName)));
+        disk.fill();
+        disk.free(1);
+        Clock::fix(QDateTime(QDate(2026, 3, 15), QTime(8, 0)));
+        try {
+            if (isArchive) {
+                QCOMPARE(archive.append(QStringList(Layouts::contratto().fieldCount())), 2);
+            } else {
+                settings.write(Settings::contractNumbering, Settings::startKey, QStringLiteral("200"));
+                QCOMPARE(settings.read(Settings::contractNumbering, Settings::startKey), QStringLiteral("200"));
+            }
+        } catch (const Failure &e) {
+            QFAIL(qPrintable(e.text()));
+        }
+        QVERIFY(!QFileInfo::exists(disk.file(QStringLiteral("Backup/2026-03-15 ") + file)));
     }
 
 private:

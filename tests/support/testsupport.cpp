@@ -135,6 +135,12 @@ void SmallFileSystem::fill() const {
     }
 }
 
+void SmallFileSystem::free(int blocks) const {
+    QFile filler(file(QStringLiteral("riempitivo")));
+    const qint64 pages = (filler.size() + 4095) / 4096;
+    filler.resize((pages - blocks) * 4096);
+}
+
 ReadOnlyFolder::ReadOnlyFolder(const ProgramFolderFixture &folder) : m_path(folder.path()) {
     const QDir dir(m_path);
     for (const QString &name : dir.entryList(QDir::Files))

@@ -51,6 +51,8 @@ public:
     void writeBytes(const QString &name, const QByteArray &data) const;
     // Takes every free byte: what is written afterwards meets a full disk.
     void fill() const;
+    // Gives back `blocks` blocks of 4 KiB of what fill() took.
+    void free(int blocks) const;
 
 private:
     QTemporaryDir m_dir;
