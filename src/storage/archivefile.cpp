@@ -2,14 +2,26 @@
 
 #include "platform/dailybackup.h"
 #include "platform/filelock.h"
+#include "platform/regularfile.h"
 #include "platform/wholefile.h"
 #include "undojournal.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
 #include <unistd.h>
 
 ArchiveError::ArchiveError() : Failure(message()) {}
+
+ArchiveError::ArchiveError(const QString &text) : Failure(text) {}
+
+QString ArchiveError::positionGone(qint64 position) {
+    return QStringLiteral("Attenzione: la scheda non \u00E8 stata salvata, perch\u00E9 l'archivio \u00E8 stato "
+                          "cambiato dopo che la scheda era stata letta e non contiene pi\u00F9 la scheda numero "
+                          "%1.\n\r\n\rScorrere l'archivio per visualizzare le schede che contiene ora.")
+        .arg(position);
+}
 
 const QString &ArchiveError::message() {
     static const QString text = QStringLiteral(
@@ -23,7 +35,7 @@ ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
     // Opened for reading and writing even to read: an archive that cannot be
     // written cannot be used at all.
     // Unbuffered: a record goes to the file in one call, when it is written.
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    if (!RegularFile::open(m_file, QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw ArchiveError();
     const FileLock::Mode lockMode = mode == Writing ? FileLock::Mode::Exclusive : FileLock::Mode::Shared;
     if (!FileLock::acquire(m_file.handle(), lockMode)) {
@@ -32,13 +44,16 @@ ArchiveVisit::ArchiveVisit(const QString &path, int recordSize, Mode mode)
     }
     m_locked = true;
     // An overwrite cut short by a crash is undone before anyone reads the record.
-    if (QFile::exists(UndoJournal::pathFor(path))) {
-        const bool settled = FileLock::acquire(m_file.handle(), FileLock::Mode::Exclusive) &&
-                             UndoJournal::settle(m_file, m_recordSize) &&
-                             FileLock::acquire(m_file.handle(), lockMode);
-        if (!settled) {
+    if (QFileInfo::exists(UndoJournal::pathFor(path))) {
+        QString problem = ArchiveError::message();
+        if (FileLock::acquire(m_file.handle(), FileLock::Mode::Exclusive)) {
+            problem = UndoJournal::settle(m_file, m_recordSize);
+            if (problem.isEmpty() && !FileLock::acquire(m_file.handle(), lockMode))
+                problem = ArchiveError::message();
+        }
+        if (!problem.isEmpty()) {
             close();
-            throw ArchiveError();
+            throw ArchiveError(problem);
         }
     }
     // The write to come: an overwrite's journal, or an appended record.
@@ -107,12 +122,14 @@ void ArchiveVisit::write(const QByteArray &record) {
 }
 
 void ArchiveVisit::overwrite(qint64 position, const QByteArray &record) {
-    if (position < 1 || position > maxRecords(m_recordSize))
+    if (position < 1)
         throw ArchiveError();
+    if (position > count())
+        throw ArchiveError(ArchiveError::positionGone(position));
     const qint64 offset = qint64(position - 1) * m_recordSize;
-    const QByteArray old = position <= count() ? read(position) : QByteArray();
+    const QByteArray old = read(position);
     const QString path = m_file.fileName();
-    const bool journaled = !old.isEmpty() && UndoJournal::keep(path, position, old);
+    const bool journaled = UndoJournal::keep(path, position, old);
     try {
         seek(offset);
         write(record);

@@ -11,8 +11,12 @@
 // The one error of the archives; its text is what the user is shown.
 class ArchiveError : public Failure {
 public:
-    ArchiveError();
+    ArchiveError();                             // the archive message
+    explicit ArchiveError(const QString &text); // a case the user can act on, told in full
     static const QString &message();
+    // An overwrite at a position the archive no longer holds (it was put back
+    // from a copy while a card showed a later record).
+    static QString positionGone(qint64 position);
 };
 
 // An open archive for the length of one compound operation (count then read,
@@ -32,6 +36,7 @@ public:
     QByteArray read(qint64 position);                    // 1-based
     QByteArray readAll();                                // whole records only
     QByteArray readBlock(qint64 first, int n);           // records first .. first + n - 1
+    // Only a record that exists: never past the end, which would leave blank records.
     void overwrite(qint64 position, const QByteArray &record);
     qint64 append(const QByteArray &record);             // the new position
     // Whole records in one write, after the last whole one (an import):

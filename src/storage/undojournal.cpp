@@ -1,5 +1,7 @@
 #include "undojournal.h"
 
+#include "platform/dailybackup.h"
+#include "platform/regularfile.h"
 #include "platform/wholefile.h"
 
 #include <QCryptographicHash>
@@ -45,28 +47,91 @@ void drop(const QString &archivePath) {
     }
 }
 
-bool settle(QFile &archive, int recordSize) {
-    const QString journalPath = pathFor(archive.fileName());
+namespace {
+
+constexpr int headerSize = 12; // position, record size
+// Records are a few kilobytes; a larger journal was not written here.
+constexpr qint64 largestJournal = 1 << 16;
+
+QString cannotSettle(const QString &journal, const QString &archive, const QString &why, const QString &toDo) {
+    return QStringLiteral("Attenzione: l'archivio %1 non pu\u00F2 essere usato finch\u00E9 c'\u00E8 il file di "
+                          "ripristino %2, lasciato da un salvataggio interrotto: %3.\n\r\n\r%4")
+        .arg(archive, journal, why, toDo);
+}
+
+const QString keepIt = QStringLiteral(
+    "Il file conserva la scheda che il salvataggio stava sostituendo e non va cancellato. ");
+const QString thenRepeat = QStringLiteral(", poi ripetere l'operazione.");
+
+}
+
+QString settle(QFile &archive, int recordSize) {
+    const QString archivePath = archive.fileName();
+    const QString journalPath = pathFor(archivePath);
+    if (RegularFile::isOther(journalPath))
+        return cannotSettle(journalPath, archivePath,
+                            QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo"),
+                            QStringLiteral("Spostarlo in un'altra cartella o rinominarlo") + thenRepeat);
     QFile journal(journalPath);
-    if (!journal.open(QIODevice::ReadOnly))
-        return !journal.exists();
-    const qint64 expected = magic.size() + 12 + recordSize + hashSize;
-    const QByteArray bytes = journal.read(expected + 1);
-    journal.close();
+    QByteArray bytes;
+    bool read = RegularFile::open(journal, QIODevice::ReadOnly);
+    if (read) {
+        bytes = journal.read(largestJournal + 1);
+        read = journal.error() == QFileDevice::NoError;
+        journal.close();
+    } else if (!QFileInfo::exists(journalPath)) {
+        return QString(); // settled meanwhile by another copy
+    }
+    if (!read)
+        return cannotSettle(journalPath, archivePath, QStringLiteral("il file non pu\u00F2 essere letto"),
+                            keepIt + QStringLiteral("Chiedere a chi lo ha creato, o all'amministratore del computer, "
+                                                    "di concedere i privilegi di lettura e scrittura sul file") +
+                                thenRepeat);
+
     const qsizetype body = bytes.size() - hashSize;
-    const bool whole = bytes.size() == expected && bytes.startsWith(magic) &&
-                       qFromLittleEndian<qint32>(bytes.constData() + magic.size() + 8) == recordSize &&
+    const qint32 length = bytes.size() >= magic.size() + headerSize
+                              ? qFromLittleEndian<qint32>(bytes.constData() + magic.size() + 8)
+                              : -1;
+    const bool whole = bytes.startsWith(magic) && length >= 0 && body == magic.size() + headerSize + length &&
                        hashOf(bytes.left(body)) == bytes.mid(body);
     if (whole) {
         const qint64 position = qFromLittleEndian<qint64>(bytes.constData() + magic.size());
-        const QByteArray record = bytes.mid(magic.size() + 12, recordSize);
-        const qint64 offset = (position - 1) * recordSize;
-        if (position < 1 || !archive.seek(offset) || archive.write(record) != recordSize || !archive.flush() ||
+        const qint64 records = archive.size() / recordSize;
+        if (length != recordSize || position < 1 || position > records) {
+            const QString mismatch =
+                length != recordSize
+                    ? QStringLiteral("\u00E8 di un archivio con schede di un'altra lunghezza")
+                    : QStringLiteral("indica la scheda numero %1, che l'archivio non contiene").arg(position);
+            const QString aside = DailyBackup::keepAside(journalPath, QStringLiteral("non applicato"));
+            if (aside.isEmpty())
+                return cannotSettle(journalPath, archivePath,
+                                    mismatch + QStringLiteral(", e non ha potuto essere spostato nella cartella %1")
+                                                   .arg(DailyBackup::folder(archivePath)),
+                                    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella "
+                                                   "di installazione del programma") +
+                                        thenRepeat);
+            return QStringLiteral("Attenzione: il file di ripristino %1, lasciato da un salvataggio interrotto, non "
+                                  "corrisponde all'archivio %2 (%3) e non \u00E8 stato applicato: \u00E8 stato "
+                                  "spostato in %4.\n\r\n\rL'operazione non \u00E8 stata eseguita: controllare le "
+                                  "schede dell'archivio e ripeterla.")
+                .arg(journalPath, archivePath, mismatch, aside);
+        }
+        const QByteArray record = bytes.mid(magic.size() + headerSize, recordSize);
+        if (!archive.seek((position - 1) * recordSize) || archive.write(record) != recordSize || !archive.flush() ||
             !WholeFile::synced(archive.handle()))
-            return false;
+            return cannotSettle(journalPath, archivePath,
+                                QStringLiteral("la scheda che conserva non ha potuto essere rimessa nell'archivio"),
+                                QStringLiteral("Accertarsi che il disco non sia pieno e di possedere i privilegi di "
+                                               "scrittura sull'archivio") +
+                                    thenRepeat);
     }
-    drop(archive.fileName());
-    return !QFile::exists(journalPath);
+    drop(archivePath);
+    if (QFileInfo::exists(journalPath))
+        return cannotSettle(journalPath, archivePath, QStringLiteral("il file non pu\u00F2 essere rimosso"),
+                            QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella %1")
+                                    .arg(QFileInfo(archivePath).absolutePath()) +
+                                thenRepeat);
+    return QString();
 }
 
 }

@@ -19,8 +19,11 @@ void drop(const QString &archivePath);
 
 // Puts back the record of a journal found beside `archive` (opened and
 // locked exclusively), then removes the journal. A journal that is not whole
-// was never acted on and is only removed. False when the record could not be
-// written back: the journal then stays for the next visit.
-bool settle(QFile &archive, int recordSize);
+// was never acted on and is only removed. One that does not fit the archive
+// (a position it does not hold, another record size: the archive was put back
+// from a copy meanwhile) is never applied: it is moved into the backup folder.
+// Returns an empty text when the archive may be used; otherwise what the user
+// is told, naming the journal, and the archive is not used this time.
+QString settle(QFile &archive, int recordSize);
 
 }

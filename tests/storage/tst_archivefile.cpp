@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/testsupport.h"
 
 #include "platform/filelock.h"
@@ -5,17 +6,49 @@
 #include "storage/layouts.h"
 #include "storage/undojournal.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
 #include <cerrno>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+// For its life the program acts as another user, to whom a file of the folder
+// is private (mode 0600) while the rest stays open.
+class ActingAsAnother {
+public:
+    ActingAsAnother(const ProgramFolderFixture &folder, const QString &privateFile) : m_folder(folder.path()) {
+        if (::geteuid() != 0)
+            return; // a user cannot arrange this for itself
+        ::chmod(QFile::encodeName(m_folder).constData(), 0777);
+        for (const QString &name : QDir(m_folder).entryList(QDir::Files))
+            ::chmod(QFile::encodeName(folder.file(name)).constData(), 0666);
+        ::chmod(QFile::encodeName(folder.file(privateFile)).constData(), 0600);
+        ::setfsuid(65534);
+        m_active = ::setfsuid(65534) == 65534;
+    }
+    ~ActingAsAnother() {
+        if (m_active)
+            ::setfsuid(0);
+        ::chmod(QFile::encodeName(m_folder).constData(), 0700);
+    }
+    bool active() const { return m_active; }
+
+private:
+    QString m_folder;
+    bool m_active = false;
+};
+
 QStringList contract(const QString &number, const QString &customer) {
     QStringList values(Layouts::contratto().fieldCount());
     values[0] = number;
@@ -97,6 +130,136 @@ private slots:
         QCOMPARE(after.left(2 * size), before.left(2 * size));
         if (!writing)
             QCOMPARE(after, before);
+    }
+
+    // A card may show a record the archive no longer holds (it was put back
+    // from a copy meanwhile): its save is refused, never written past the end.
+    void saveBeyondTheEndIsRefused() {
+        ProgramFolderFixture folder;
+        ArchiveFile archive(folder.file(QStringLiteral("Contratti.pro")), Layouts::contratto());
+        for (int i = 1; i <= 50; ++i)
+            archive.append(contract(QString::number(i), QString()));
+        const QByteArray before = folder.bytes(QStringLiteral("Contratti.pro"));
+        for (const qint64 position : {qint64(51), qint64(69)}) {
+            try {
+                archive.save(position, contract(QStringLiteral("69"), QStringLiteral("Rossi")));
+                QFAIL("saved past the end");
+            } catch (const ArchiveError &e) {
+                QCOMPARE(e.text(), ArchiveError::positionGone(position));
+                QVERIFY(e.text().contains(QStringLiteral("numero %1").arg(position)));
+            }
+        }
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.pro")), before);
+    }
+
+    // A journal that does not fit the archive (the archive was put back from
+    // a copy after a save was cut short, or the journal is not of this
+    // archive) is moved aside, never applied, and the user is told; the
+    // archive works again at the next visit.
+    void journalThatDoesNotFitIsSetAside_data() {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<int>("recordSize");
+        QTest::addColumn<QString>("said");
+        const int size = Layouts::contratto().recordSize();
+        const QString beyond = QStringLiteral("indica la scheda numero %1, che l'archivio non contiene");
+        QTest::newRow("past the end") << qint64(69) << size << beyond.arg(69);
+        QTest::newRow("just past the end") << qint64(51) << size << beyond.arg(51);
+        QTest::newRow("a billion") << qint64(1000000000) << size << beyond.arg(1000000000);
+        QTest::newRow("zero") << qint64(0) << size << beyond.arg(0);
+        QTest::newRow("negative") << qint64(-3) << size << beyond.arg(-3);
+        QTest::newRow("another record size") << qint64(2) << Layouts::cliente().recordSize()
+                                             << QStringLiteral("\u00E8 di un archivio con schede di un'altra lunghezza");
+    }
+    void journalThatDoesNotFitIsSetAside() {
+        QFETCH(qint64, position);
+        QFETCH(int, recordSize);
+        QFETCH(QString, said);
+        ProgramFolderFixture folder;
+        const QString path = folder.file(QStringLiteral("Contratti.pro"));
+        ArchiveFile archive(path, Layouts::contratto());
+        for (int i = 1; i <= 50; ++i)
+            archive.append(contract(QString::number(i), QString()));
+        const QByteArray before = folder.bytes(QStringLiteral("Contratti.pro"));
+        QVERIFY(UndoJournal::keep(path, position, QByteArray(recordSize, 'J')));
+        const QByteArray journal = folder.bytes(QStringLiteral("Contratti.pro.journal"));
+        const QString asideName = QStringLiteral("Backup/2026-03-14 09.30.00 Contratti.pro.journal non applicato");
+        const QString aside = folder.file(asideName);
+        try {
+            archive.read(1);
+            QFAIL("the user was not told");
+        } catch (const ArchiveError &e) {
+            QCOMPARE(e.text(), QStringLiteral("Attenzione: il file di ripristino %1, lasciato da un salvataggio "
+                                              "interrotto, non corrisponde all'archivio %2 (%3) e non \u00E8 stato "
+                                              "applicato: \u00E8 stato spostato in %4.\n\r\n\rL'operazione non "
+                                              "\u00E8 stata eseguita: controllare le schede dell'archivio e ripeterla.")
+                                   .arg(UndoJournal::pathFor(path), path, said, aside));
+        }
+        QCOMPARE(folder.bytes(QStringLiteral("Contratti.pro")), before);
+        QVERIFY(!QFileInfo::exists(UndoJournal::pathFor(path)));
+        QCOMPARE(folder.bytes(asideName), journal);
+        QCOMPARE(archive.read(50)[0], QStringLiteral("50"));
+    }
+
+    // A journal the program cannot settle keeps the archive closed, and the
+    // user is told which file it is and what to do; the journal stays.
+    void journalThatCannotBeSettledIsNamed_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder in its place") << "folder"
+                                             << QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo");
+        QTest::newRow("FIFO in its place") << "fifo"
+                                           << QStringLiteral("al suo posto c'\u00E8 una cartella o un file di altro tipo");
+        QTest::newRow("another user's") << "private" << QStringLiteral("il file non pu\u00F2 essere letto");
+    }
+    void journalThatCannotBeSettledIsNamed() {
+        QFETCH(QString, how);
+        QFETCH(QString, why);
+        ProgramFolderFixture folder;
+        const QString path = folder.file(QStringLiteral("Contratti.pro"));
+        const QString journal = UndoJournal::pathFor(path);
+        ArchiveFile archive(path, Layouts::contratto());
+        archive.append(contract(QStringLiteral("1"), QStringLiteral("Rossi")));
+        std::unique_ptr<FifoInPlace> fifo;
+        std::optional<ActingAsAnother> another;
+        if (how == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(journal));
+        } else if (how == QLatin1String("fifo")) {
+            fifo = std::make_unique<FifoInPlace>(journal);
+            QVERIFY(fifo->made());
+        } else {
+            QVERIFY(UndoJournal::keep(path, 1, QByteArray(Layouts::contratto().recordSize(), 'J')));
+            another.emplace(folder, QStringLiteral("Contratti.pro.journal"));
+            if (!another->active())
+                QSKIP("the journal cannot be made another user's here");
+        }
+        try {
+            archive.read(1);
+            QFAIL("the archive was used");
+        } catch (const ArchiveError &e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("Attenzione: l'archivio %1 non pu\u00F2 essere usato finch\u00E9 "
+                                                        "c'\u00E8 il file di ripristino %2, lasciato da un salvataggio "
+                                                        "interrotto: %3.\n\r\n\r")
+                                             .arg(path, journal, why)),
+                     qPrintable(e.text()));
+        }
+        another.reset();
+        QVERIFY(QFileInfo::exists(journal));
+        if (fifo)
+            QVERIFY(!fifo->opened());
+        // Once the user has done as told, the archive opens again.
+        QVERIFY(QFileInfo(journal).isDir() ? QDir(journal).removeRecursively() : QFile::remove(journal));
+        QCOMPARE(archive.count(), 1);
+    }
+
+    // A FIFO under the archive's name is refused, never waited on.
+    void fifoInPlaceOfTheArchiveIsRefused() {
+        ProgramFolderFixture folder;
+        const FifoInPlace fifo(folder.file(QStringLiteral("Clienti.pro")));
+        QVERIFY(fifo.made());
+        ArchiveFile archive(folder.file(QStringLiteral("Clienti.pro")), Layouts::cliente());
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.count());
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, archive.append(QStringList(Layouts::cliente().fieldCount())));
+        QVERIFY(!fifo.opened());
     }
 
     void partialRecordIsNotCountedAndAppendWritesOverIt() {
