@@ -135,6 +135,25 @@ private slots:
         QCOMPARE(customers().count(), 4);
     }
 
+    // The report goes to paper (here a PDF) and to a text file, row numbers and all.
+    void reportPrintedAndSaved() {
+        click(screen->btnVerifica);
+        const QString pdf = folder->file(QStringLiteral("rapporto.pdf"));
+        PrintDialogAnswer answer(pdf);
+        click(screen->btnStampa);
+        QCOMPARE(answer.shown, 1);
+        const QString printed = pdfText(pdf);
+        QVERIFY2(printed.contains(QStringLiteral("Importazione Clienti da clienti da importare.csv")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("Riga 6 avviso Cognome e nome o ragione sociale: testo di 66 caratteri")));
+
+        click(screen->btnSalva);
+        QCOMPARE(messages->last().kind, Messages::Kind::Information);
+        const QByteArray bytes = folder->bytes(TfrmImportaClienti::reportFileName);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "Importazione Clienti da "));
+        const QString saved = QString::fromUtf8(bytes);
+        QVERIFY(saved.contains(screen->reportLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+
     // A file that is not a spreadsheet is refused and the screen stays as it was.
     void unreadableFile() {
         folder->writeBytes(QStringLiteral("rotto.xlsx"), QByteArray("PK\x03\x04 rotto", 10));
