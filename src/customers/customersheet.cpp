@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/dates.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 #include "report/reportpages.h"
 #include "shell/maker.h"
 
@@ -116,7 +116,7 @@ void exportPdf(QWidget *owner, const Record &customer) {
     prepared(customer).exportPdf(path, info);
     if (Messages::confirm(owner, QStringLiteral("L'esportazione della scheda in PDF \u00E8 terminata con successo."
                                                 "\r\n\r\nSi vuole aprire il file?")))
-        TMisc::Open(u'"' + path + u'"');
+        DesktopOpen::open(owner, u'"' + path + u'"');
 }
 
 }

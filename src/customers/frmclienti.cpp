@@ -12,7 +12,7 @@
 #include "gui/picturebutton.h"
 #include "platform/dates.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 #include "platform/text.h"
 #include "shell/helptopics.h"
 #include "storage/layouts.h"
@@ -120,7 +120,7 @@ void TfrmClienti::connectActions() {
     connect(btnIban, &QAbstractButton::clicked, this, [this] { TfrmIban::open(this, text("txtIban")); });
     connect(btnCarta, &QAbstractButton::clicked, this, [this] { TfrmCarta::open(this, text("txtCarta")); });
     connect(btnEmail, &QAbstractButton::clicked, this,
-            [this] { TMisc::Open(u'"' + Notice::emailLink(text("txtEmail")) + u'"'); });
+            [this] { DesktopOpen::open(this, u'"' + Notice::emailLink(text("txtEmail")) + u'"'); });
     connect(btnInviaAvviso, &QAbstractButton::clicked, this, &TfrmClienti::btnInviaAvvisoClick);
 }
 
@@ -213,7 +213,6 @@ void TfrmClienti::btnInviaAvvisoClick() {
     });
     if (!complete)
         return;
-    const QString link = Notice::dueNoticeLink(text("txtEmail"), text("txtCliente"), text("txtMarca"),
-                                               text("txtMatricola"), text("txtDataScade"));
-    TMisc::Open(u'"' + link + u'"');
+    Notice::send(this, text("txtEmail"), text("txtCliente"), text("txtMarca"), text("txtMatricola"),
+                 text("txtDataScade"));
 }

@@ -5,7 +5,7 @@
 #include "gui/messages.h"
 #include "platform/programfolder.h"
 #include "platform/regularfile.h"
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 #include "platform/text.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
@@ -175,7 +175,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot) {
 void TfrmAllegaCartella::btnApriClick(int slot) {
     const QString name = bareName(Text::trimmed(txtFile[slot]->text()));
     if (!name.isEmpty())
-        TMisc::Open(u'"' + folder() + name + u'"');
+        DesktopOpen::open(this, u'"' + folder() + name + u'"');
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {

@@ -1,9 +1,9 @@
 #include "shippeddocument.h"
 
+#include "desktopopen.h"
 #include "messages.h"
 
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ void open(QWidget *parent, const QString &fileName) {
         Messages::warning(parent, missingText(fileName));
         return;
     }
-    TMisc::Open(u'"' + path + u'"');
+    DesktopOpen::open(parent, u'"' + path + u'"');
 }
 
 }

@@ -5,7 +5,7 @@
 #include "gui/picturebutton.h"
 #include "gui/style.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 #include "platform/wholefile.h"
 
 #include <QAbstractTableModel>
@@ -144,7 +144,7 @@ void ExportScreen::cmdEsportaClick() {
     }
     if (Messages::confirm(this, QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi "
                                                "vuole aprire il file di Excel?")))
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+        DesktopOpen::open(this, QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
 namespace {

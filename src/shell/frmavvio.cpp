@@ -7,7 +7,7 @@
 #include "gui/picturebutton.h"
 #include "gui/style.h"
 
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ TfrmAvvio::TfrmAvvio() : WorkingScreen(QStringLiteral("frmAvvio"), QStringLitera
     connect(imgRapporti, &PictureButton::clicked, this, [this] { openArea("frmRapporto"); });
     connect(imgInfo, &PictureButton::clicked, this, [this] { openDialog<TfrmInfo>(this); });
     connect(imgGuida, &PictureButton::clicked, this, [this] { showHelp(this, HelpTopic::General); });
-    connect(imgSito, &PictureButton::clicked, this, [] { TMisc::Open(Maker::webAddress); });
+    connect(imgSito, &PictureButton::clicked, this, [this] { DesktopOpen::open(this, Maker::webAddress); });
     connect(imgCopyright, &PictureButton::clicked, this, [this] { openDialog<TfrmSplash>(this); });
     connect(imgEsci, &PictureButton::clicked, this, [] { Program::terminate(); });
 }

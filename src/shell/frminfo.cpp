@@ -7,7 +7,7 @@
 
 #include "platform/dailybackup.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 
 #include <QDir>
 #include <QIcon>
@@ -18,7 +18,7 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     : DialogScreen(owner, QStringLiteral("frmInfo"), QStringLiteral(" Informazioni su Ordivo"), QSize(520, 450),
                    ScreenCentre) {
     buildLayout();
-    connect(lnkWeb, &LinkLabel::activated, this, [] { TMisc::Open(u'"' + mailLink() + u'"'); });
+    connect(lnkWeb, &LinkLabel::activated, this, [this] { DesktopOpen::open(this, u'"' + mailLink() + u'"'); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 

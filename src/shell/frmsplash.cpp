@@ -5,7 +5,7 @@
 #include "gui/picturebutton.h"
 #include "gui/style.h"
 
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -15,7 +15,7 @@ TfrmSplash::TfrmSplash(QWidget *owner)
     : DialogScreen(owner, QStringLiteral("frmSplash"), QStringLiteral(" Ordivo - ") + Maker::name, QSize(600, 430),
                    OwnerCentre) {
     buildLayout();
-    connect(lnkWeb, &LinkLabel::activated, this, [] { TMisc::Open(Maker::webAddress); });
+    connect(lnkWeb, &LinkLabel::activated, this, [this] { DesktopOpen::open(this, Maker::webAddress); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 

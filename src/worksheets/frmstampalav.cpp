@@ -5,7 +5,7 @@
 #include "gui/messages.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
+#include "gui/desktopopen.h"
 #include "report/reportpages.h"
 #include "storage/layouts.h"
 
@@ -45,6 +45,6 @@ void TfrmCrea_PDF_Lav::produce() {
     if (!Messages::confirm(this, QStringLiteral("L'esportazione della scheda in PDF \u00E8 terminata con successo."
                                                 "\r\n\r\nSi vuole aprire il file?")))
         return;
-    TMisc::Open(u'"' + path + u'"');
+    DesktopOpen::open(this, u'"' + path + u'"');
     accept();
 }
