@@ -58,4 +58,15 @@ bool dueForNotice(const CustomerSummary &c, const QDate &today) {
 
 bool toRecontact(const CustomerSummary &c) { return c.ricontatta == Flag::yes; }
 
+QString unreadableMessage(int leftOut) {
+    if (leftOut == 1)
+        return QStringLiteral("Attenzione: un impianto non \u00E8 stato considerato nello scadenzario perch\u00E9 la "
+                              "sua data di scadenza o i suoi giorni di preavviso non risultano leggibili.\n\r\n\r"
+                              "Controllare la scheda in archivio.");
+    return QStringLiteral("Attenzione: %1 impianti non sono stati considerati nello scadenzario perch\u00E9 la loro "
+                          "data di scadenza o i loro giorni di preavviso non risultano leggibili.\n\r\n\r"
+                          "Controllare le schede in archivio.")
+        .arg(leftOut);
+}
+
 }

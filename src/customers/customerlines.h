@@ -27,4 +27,8 @@ bool due(const CustomerSummary &c, QDate &date, int &noticeDays);
 bool dueForNotice(const CustomerSummary &c, const QDate &today);
 bool toRecontact(const CustomerSummary &c);
 
+// The warning shown after a schedule that left out records whose date or
+// days cannot be read.
+QString unreadableMessage(int leftOut);
+
 }

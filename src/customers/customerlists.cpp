@@ -3,6 +3,7 @@
 #include "customerlines.h"
 #include "frmclienti.h"
 
+#include "gui/messages.h"
 #include "gui/style.h"
 #include "platform/clock.h"
 #include "platform/programfolder.h"
@@ -10,22 +11,39 @@
 #include "storage/layouts.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 ArchiveFile customers() { return ArchiveFile(ProgramFolder::file(QStringLiteral("Clienti.pro")), Layouts::cliente()); }
 }
 
-CustomerList::CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats)
-    : ListScreen(owner, design), m_selects(std::move(selects)), m_formats(formats) {}
+CustomerList::CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats,
+                           Selects unreadable)
+    : ListScreen(owner, design), m_selects(std::move(selects)), m_formats(formats),
+      m_unreadable(std::move(unreadable)) {}
 
-// A record whose date or days cannot be read is left out and the rest are
-// still listed.
+// A record the list cannot judge is left out and counted; the rest are still
+// listed.
 void CustomerList::build(ListLines &lines) {
+    m_leftOut = 0;
     customers().scan([&](qint64 position, const char *record) {
         const CustomerSummary c = CustomerSummary::fromRecord(record);
-        if (m_selects(c))
+        if (m_unreadable && m_unreadable(c))
+            ++m_leftOut;
+        else if (m_selects(c))
             lines.push_back({m_formats(c), position});
     });
+}
+
+void CustomerList::showEvent(QShowEvent *event) {
+    ListScreen::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Told once the list is on screen, over it.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_leftOut > 0)
+            Messages::warning(this, CustomerLines::unreadableMessage(m_leftOut));
+    }, Qt::QueuedConnection);
 }
 
 void CustomerList::open(const ListLine &line) {
@@ -40,7 +58,11 @@ void CustomerList::open(const ListLine &line) {
 TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     : CustomerList(owner, {"frmScadenzario", " Scadenzario manutenzioni", "Scadenzario manutenzioni"},
                    [today = Clock::today()](const CustomerSummary &c) { return CustomerLines::dueForNotice(c, today); },
-                   CustomerLines::scheduleLine) {
+                   CustomerLines::scheduleLine, [](const CustomerSummary &c) {
+                       QDate date;
+                       int noticeDays = 0;
+                       return !CustomerLines::due(c, date, noticeDays);
+                   }) {
     btnCalendario = Style::button(this, QStringLiteral("btnCalendario"), QStringLiteral("Calendario"),
                                   QRect(488, 588, 200, 36));
     setTabOrder(btnCalendario, btnStampa); // left to right, as they sit

@@ -13,15 +13,20 @@ class CustomerList : public ListScreen {
 public:
     using Selects = std::function<bool(const CustomerSummary &)>;
     using Formats = QString (*)(const CustomerSummary &);
-    CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats);
+    // `unreadable`, when given, picks the records the list cannot judge: they
+    // are counted and the user is told how many were left out.
+    CustomerList(QWidget *owner, const Design &design, Selects selects, Formats formats, Selects unreadable = {});
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void build(ListLines &lines) override;
     void open(const ListLine &line) override;
 
 private:
     Selects m_selects;
     Formats m_formats;
+    Selects m_unreadable;
+    int m_leftOut = 0;
 };
 
 class TfrmScadenzario : public CustomerList {

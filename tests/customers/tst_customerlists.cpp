@@ -121,19 +121,52 @@ private slots:
         QCOMPARE(CustomerLines::dueForNotice(c, Clock::today()), listed);
     }
 
-    // A record that cannot be read in the middle of the archive hides nothing after it.
+    // A record that cannot be read in the middle of the archive hides nothing
+    // after it, and the user is told how many were left out.
     void scheduleListsTheDueInFileOrder() {
         write({{"Rossi Mario", "", "Baxi", "1", "15/03/2025", "5", "No", ""},
                {"Guasto", "", "", "", "99/99/2025", "5", "No", ""},
                {"Bianchi", "", "Vaillant", "2", "01/04/2025", "5", "No", ""},
-               {"Verdi", "", "Ariston", "3", "10/03/2025", "0", "No", ""}});
+               {"Verdi", "", "Ariston", "3", "10/03/2025", "0", "No", ""},
+               {"Neri", "", "Baxi", "4", "12/03/2025", "7 gg", "No", ""}});
+        Messages::Recorder recorder;
         TfrmScadenzario screen(nullptr);
         show(screen);
+        QTRY_COMPARE(recorder.texts(), QStringList{CustomerLines::unreadableMessage(2)});
+        QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Warning));
         QCOMPARE(texts(screen).size(), 2);
         QVERIFY(texts(screen)[0].startsWith(QStringLiteral("Rossi Mario")));
         QVERIFY(texts(screen)[1].startsWith(QStringLiteral("Verdi")));
         QCOMPARE(screen.lines()[1].position, 4);
         QCOMPARE(QApplication::focusWidget(), screen.txtTrova);
+    }
+
+    void unreadableMessage_data() {
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one") << 1 << QStringLiteral(
+            "Attenzione: un impianto non \u00E8 stato considerato nello scadenzario perch\u00E9 la sua data di "
+            "scadenza o i suoi giorni di preavviso non risultano leggibili.\n\r\n\rControllare la scheda in archivio.");
+        QTest::newRow("three") << 3 << QStringLiteral(
+            "Attenzione: 3 impianti non sono stati considerati nello scadenzario perch\u00E9 la loro data di scadenza "
+            "o i loro giorni di preavviso non risultano leggibili.\n\r\n\rControllare le schede in archivio.");
+    }
+    void unreadableMessage() {
+        QFETCH(int, leftOut);
+        QFETCH(QString, message);
+        QCOMPARE(CustomerLines::unreadableMessage(leftOut), message);
+    }
+
+    // Every record readable: nothing to tell.
+    void readableScheduleSaysNothing() {
+        write({{"Rossi Mario", "", "Baxi", "1", "15/03/2025", "5", "No", ""},
+               {"Bianchi", "", "Vaillant", "2", "01/04/2025", "5", "No", ""}});
+        Messages::Recorder recorder;
+        TfrmScadenzario screen(nullptr);
+        show(screen);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(screen).size(), 1);
+        QVERIFY(recorder.shown.isEmpty());
     }
 
     void recontactListsOnlySi() {
