@@ -154,6 +154,9 @@ const ExportScreen::Config customersExport{"frmExpClienti", " Esporta archivio c
                                            ExportDesign::customers, HelpTopic::ExportCustomers};
 const ExportScreen::Config workSheetsExport{"frmExpLavoro", " Esporta archivio Schede di Lavoro in Microsoft Excel",
                                             ExportDesign::workSheets, HelpTopic::ExportWorkSheets};
+const ExportScreen::Config reportsExport{"frmExpRapporti",
+                                         " Esporta archivio Rapporti di Controllo in Microsoft Excel",
+                                         ExportDesign::reports, HelpTopic::ExportReports};
 }
 
 TfrmExpContratti::TfrmExpContratti(QWidget *owner)
@@ -164,3 +167,6 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner)
 
 TfrmExpLavoro::TfrmExpLavoro(QWidget *owner, const QString &archivePath)
     : ExportScreen(owner, workSheetsExport, archivePath) {}
+
+TfrmExpRapporti::TfrmExpRapporti(QWidget *owner)
+    : ExportScreen(owner, reportsExport, ProgramFolder::file(QStringLiteral("Rapporti.pro"))) {}

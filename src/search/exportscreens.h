@@ -52,6 +52,12 @@ public:
     explicit TfrmExpClienti(QWidget *owner);
 };
 
+class TfrmExpRapporti : public ExportScreen {
+    Q_OBJECT
+public:
+    explicit TfrmExpRapporti(QWidget *owner);
+};
+
 class TfrmExpLavoro : public ExportScreen {
     Q_OBJECT
 public:

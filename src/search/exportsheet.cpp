@@ -1,6 +1,7 @@
 #include "exportsheet.h"
 
 #include "platform/ansi.h"
+#include "storage/efficiencylayout.h"
 #include "storage/layouts.h"
 
 #include <QBuffer>
@@ -114,6 +115,33 @@ const ExportDesign &ExportDesign::workSheets() {
         {"Annotazioni", nullptr, "", "Annotazioni", "Annotazioni", 400},
         {"Fattura", "TotFattura", " \u20AC ", "Estremi ricevuta o fattura", "Estremi ricevuta o fattura", 250},
         {"DataRiconsegna", nullptr, "", "Data riconsegna impianto", "Data riconsegna impianto", 250},
+    }};
+    return d;
+}
+
+const ExportDesign &ExportDesign::reports() {
+    static const ExportDesign d{Layouts::rapporto(), "Rapporti.xls", "Rapporti di controllo", {
+        {"CodiceCatasto", nullptr, "", "Codice catasto", "Codice catasto", 200},
+        {"CodiceBollino", nullptr, "", "Codice bollino", "Codice bollino", 200},
+        {"DataControllo", nullptr, "", "Data del controllo", "Data del controllo", 150},
+        {"Responsabile", nullptr, "", "Responsabile dell'impianto", "Responsabile dell'impianto", 250},
+        {"TitoloResponsabile", nullptr, "", "In qualità di", "In qualità di", 200},
+        {"IndirizzoResponsabile", nullptr, "", "Indirizzo del responsabile", "Indirizzo del responsabile", 300},
+        {"Indirizzo", nullptr, "", "Indirizzo dell'impianto", "Indirizzo dell'impianto", 300},
+        {"Comune", "Provincia", " ", "Comune dell'impianto", "Comune dell'impianto", 250},
+        {"Marca", nullptr, "", "Marca", "Marca", 200},
+        {"Modello", nullptr, "", "Modello", "Modello", 200},
+        {"Matricola", nullptr, "", "Matricola n.", "Matricola n.", 200},
+        {"Combustibile", nullptr, "", "Combustibile", "Combustibile", 200},
+        {"TipoGeneratore", nullptr, "", "Tipo di generatore", "Tipo di generatore", 200},
+        {"DataInstallazione", nullptr, "", "Data di installazione", "Data di installazione", 150},
+        {"PotenzaUtile", nullptr, "", "Potenza utile nominale (kW)", "Potenza utile nominale (kW)", 150},
+        {"PotenzaFocolare", nullptr, "", "Potenza al focolare (kW)", "Potenza al focolare (kW)", 150},
+        {"PuoFunzionare", nullptr, "", "L'impianto può funzionare (S/N)", "L'impianto può funzionare (S/N)", 150},
+        {"ProssimaManutenzione", nullptr, "", "Prossima manutenzione consigliata", "Prossima manutenzione consigliata",
+         200},
+        {"NomeTecnico", "CognomeTecnico", " ", "Tecnico", "Tecnico", 250},
+        {"OraArrivo", "OraPartenza", " - ", "Orario del controllo", "Orario del controllo", 150},
     }};
     return d;
 }

@@ -27,6 +27,7 @@ struct ExportDesign {
     static const ExportDesign &contracts();
     static const ExportDesign &customers();
     static const ExportDesign &workSheets();
+    static const ExportDesign &reports();
 };
 
 // The cells of every record in file order, kept as code-page bytes (a

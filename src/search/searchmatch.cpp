@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/text.h"
+#include "storage/efficiencylayout.h"
 #include "storage/layouts.h"
 
 #include <algorithm>
@@ -132,6 +133,19 @@ QString sheet(const char *r) {
            column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tel. ") + column(field(l, r, f.TelCli), 14) +
            QStringLiteral("  ") + column(field(l, r, f.Marca), 35) + QStringLiteral("  Tot. \u20AC ") +
            oneLine(field(l, r, f.TotFattura));
+}
+
+QString report(const char *r) {
+    const RecordLayout &l = Layouts::rapporto();
+    static const struct {
+        int Responsabile, Indirizzo, Comune, Marca, Matricola, DataControllo;
+    } f = {l.indexOf(QStringLiteral("Responsabile")), l.indexOf(QStringLiteral("Indirizzo")),
+           l.indexOf(QStringLiteral("Comune")),       l.indexOf(QStringLiteral("Marca")),
+           l.indexOf(QStringLiteral("Matricola")),    l.indexOf(QStringLiteral("DataControllo"))};
+    return column(field(l, r, f.Responsabile), 30) + QStringLiteral("  ") +
+           column(field(l, r, f.Indirizzo) + QStringLiteral(", ") + field(l, r, f.Comune), 40) + QStringLiteral("  ") +
+           column(field(l, r, f.Marca), 20) + QStringLiteral("  Matr. n. ") + column(field(l, r, f.Matricola), 20) +
+           QStringLiteral("  Controllo del ") + oneLine(field(l, r, f.DataControllo));
 }
 
 }

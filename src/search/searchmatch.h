@@ -41,4 +41,5 @@ namespace SearchLines {
 QString contract(const char *record);
 QString customer(const char *record);
 QString sheet(const char *record);
+QString report(const char *record);
 }

@@ -7,6 +7,7 @@
 #include "gui/messages.h"
 #include "gui/style.h"
 #include "platform/programfolder.h"
+#include "storage/efficiencylayout.h"
 #include "storage/layouts.h"
 
 #include <QApplication>
@@ -64,6 +65,23 @@ const SearchScreen::Config workSheetsConfig{
       {"txtStato", "Stato dei lavori:", "Stato"},
       {"txtLavori", "Lavori eseguiti:", "Lavori"},
       {"txtAnnotazioni", "Annotazioni:", "Annotazioni"}}}};
+
+const SearchScreen::Config reportsConfig{
+    {"frmTrovaRapporti", " Trova Rapporti di Controllo in archivio", "Riepilogo Rapporti di Controllo di Efficienza "
+                                                                     "Energetica"},
+    Layouts::rapporto,
+    SearchLines::report,
+    "Il presente riepilogo contiene ",
+    {{{"txtResponsabile", "Responsabile dell'impianto:", "Responsabile"},
+      {"txtComune", "Comune dell'impianto:", "Comune"},
+      {"txtIndirizzo", "Indirizzo dell'impianto:", "Indirizzo"},
+      {"txtCodiceCatasto", "Codice catasto:", "CodiceCatasto"},
+      {"txtDataControllo", "Data del controllo (gg/mm/aaaa):", "DataControllo"},
+      {"txtMarca", "Marca del generatore:", "Marca"},
+      {"txtModello", "Modello del generatore:", "Modello"},
+      {"txtMatricola", "Matricola n.", "Matricola"},
+      {"txtCombustibile", "Combustibile:", "Combustibile"},
+      {"txtCognomeTecnico", "Cognome del tecnico:", "CognomeTecnico"}}}};
 
 // The whole record into the card, with its position, as the card's own
 // browsing loads it.
@@ -244,5 +262,13 @@ TfrmTrovaLavoro::TfrmTrovaLavoro(QWidget *owner, const QString &archivePath)
 
 void TfrmTrovaLavoro::load(const QString &mode, QWidget *target, qint64 position) {
     if (mode == QLatin1String("lavoro"))
+        loadCard(target, archive(), position);
+}
+
+TfrmTrovaRapporti::TfrmTrovaRapporti(QWidget *owner)
+    : SearchScreen(owner, reportsConfig, ProgramFolder::file(QStringLiteral("Rapporti.pro"))) {}
+
+void TfrmTrovaRapporti::load(const QString &mode, QWidget *target, qint64 position) {
+    if (mode == QLatin1String("rapporti"))
         loadCard(target, archive(), position);
 }

@@ -74,6 +74,15 @@ private:
     void load(const QString &mode, QWidget *target, qint64 position) override;
 };
 
+class TfrmTrovaRapporti : public SearchScreen {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaRapporti(QWidget *owner);
+
+private:
+    void load(const QString &mode, QWidget *target, qint64 position) override;
+};
+
 class TfrmTrovaLavoro : public SearchScreen {
     Q_OBJECT
 public:

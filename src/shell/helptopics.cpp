@@ -201,9 +201,9 @@ const char *const kExportReader =
     "gestire i file in formato XLS, ad esempio Open Office, Libre Office o Microsoft Office.";
 
 const char *const kGeneralExport =
-    "Ciascuno dei tre archivi (contratti, Clienti e impianti, Schede di Lavoro) può essere esportato per "
-    "intero in un file in formato .XLS, leggibile con Microsoft Excel e con qualsiasi altro programma per "
-    "ufficio, come Open Office o Libre Office.";
+    "Ciascuno dei quattro archivi (contratti, Clienti e impianti, Schede di Lavoro, Rapporti di Controllo) "
+    "può essere esportato per intero in un file in formato .XLS, leggibile con Microsoft Excel e con qualsiasi "
+    "altro programma per ufficio, come Open Office o Libre Office.";
 const char *const kGeneralPassword =
     "L'accesso al programma è protetto da una password scelta dall'utente, che si consiglia di comporre con "
     "almeno otto caratteri e che può essere cambiata in qualsiasi momento con il pulsante Cambia password "
@@ -256,7 +256,8 @@ QString exportFirst(const char *what) { return QString::fromUtf8(what) + QString
 QList<HelpTopic> helpTopics() {
     return {HelpTopic::General,     HelpTopic::Contracts,       HelpTopic::Customers,
             HelpTopic::WorkSheets,  HelpTopic::CostSummary,     HelpTopic::ExportContracts,
-            HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets, HelpTopic::ImportCustomers};
+            HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets, HelpTopic::ExportReports,
+            HelpTopic::ImportCustomers};
 }
 
 QString HelpPage::text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
@@ -294,6 +295,12 @@ HelpPage helpPage(HelpTopic topic) {
     case HelpTopic::ExportWorkSheets:
         return {QStringLiteral("Esportazione archivio Schede di Lavoro in Microsoft Excel."),
                 {exportFirst("Questa funzione esporta tutte le Schede di Lavoro emesse nell'anno solare selezionato"),
+                 QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
+    case HelpTopic::ExportReports:
+        return {QStringLiteral("Esportazione archivio Rapporti di Controllo in Microsoft Excel."),
+                {exportFirst("Questa funzione esporta i dati principali di tutti i Rapporti di Controllo di "
+                             "Efficienza Energetica in archivio (impianto, responsabile, generatore, data del "
+                             "controllo e tecnico)"),
                  QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
     case HelpTopic::ImportCustomers:
         return {QStringLiteral("Importazione di Clienti e impianti da un foglio di calcolo."),

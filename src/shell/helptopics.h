@@ -15,6 +15,7 @@ enum class HelpTopic {
     ExportContracts,  // the three export screens
     ExportCustomers,
     ExportWorkSheets,
+    ExportReports,
     ImportCustomers,  // customers from a spreadsheet
 };
 

@@ -43,6 +43,8 @@ private slots:
             << HelpTopic::ExportCustomers << "Esportazione archivio Clienti e Impianti in Microsoft Excel." << 3;
         QTest::newRow("work sheet export")
             << HelpTopic::ExportWorkSheets << "Esportazione archivio Schede di Lavoro in Microsoft Excel." << 3;
+        QTest::newRow("report export")
+            << HelpTopic::ExportReports << "Esportazione archivio Rapporti di Controllo in Microsoft Excel." << 3;
         QTest::newRow("customer import")
             << HelpTopic::ImportCustomers << "Importazione di Clienti e impianti da un foglio di calcolo." << 4;
     }
