@@ -111,6 +111,11 @@ private slots:
         QTest::newRow("no digits") << "abc" << 0 << "";
         // only the first 20 characters count, the 20th being the check digit
         QTest::newRow("longer than 20") << "41111111111111111115" "999" << 2 << "Visa";
+        // characters, not digits: blanks and dashes take places in the 20
+        QTest::newRow("blanks, digits after the 20th") << "4111 1111 1111 1111 22" << 2 << "Visa";
+        QTest::newRow("dashes, digit after the 20th") << "4111-1111-1111-1111-9" << 2 << "Visa";
+        QTest::newRow("double blanks cut the number") << "4111  1111  1111  1111" << 0 << "";
+        QTest::newRow("spaced dashes cut the number") << "4111 - 1111 - 1111 - 1111" << 0 << "";
     }
     void carta() {
         QFETCH(QString, number);
