@@ -227,7 +227,9 @@ private slots:
                {"Rossi Mario", "", "Baxi", "1", "15/03/2025", "5", "No", "secondo"}});
         TfrmScadenzario screen(frmClienti);
         show(screen);
-        QCOMPARE(texts(screen)[0], texts(screen)[1]);
+        const QStringList lines = texts(screen);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], lines[1]);
         const QModelIndex first = screen.lstRecords->model()->index(0, 0);
         const QRect where = screen.lstRecords->visualRect(first);
         QTest::mouseClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, where.center());

@@ -100,6 +100,7 @@ private slots:
                         {QStringLiteral("Scheda n. 10 del 05/02/2026"), 2},
                         {QStringLiteral("scheda n. 1 del 01/01/2026"), 3}};
         SearchMatch::sortLines(lines);
+        QCOMPARE(lines.size(), size_t(3));
         QCOMPARE(lines[0].position, 3);
         QCOMPARE(lines[1].position, 2);
         QCOMPARE(lines[2].position, 1);
