@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
 #include <fcntl.h>
 #include <string>
 #include <sys/types.h>
@@ -62,8 +63,20 @@ bool underWatchAt(int dirfd, const char *path) {
 
 bool isWatched(int fd) { return fd >= 0 && fd < maxFd && watchedFd[fd]; }
 
+bool recording = false;
+std::string recorded;
+std::mutex recordedLock;
+
+void note(const char *call, const char *what) {
+    if (!recording)
+        return;
+    const std::lock_guard<std::mutex> hold(recordedLock);
+    recorded.append(call).append(" ").append(what ? what : "").append("\n");
+}
+
 // The error to fail this call with, or 0.
 int decide(FaultOp op, const char *what = "") {
+    note(opNames[op], what);
     const long n = ++seen[op];
     if (tracing)
         ::dprintf(2, "fault seam: %s #%ld %s\n", opNames[op], n, what);
@@ -129,6 +142,28 @@ void faults_disarm() { armedOp = -1; }
 long faults_seen(int op) { return op >= 0 && op < FaultOpCount ? seen[op].load() : 0; }
 long faults_failed(void) { return failed; }
 void faults_trace(int on) { tracing = on != 0; }
+
+void faults_record(int on) {
+    const std::lock_guard<std::mutex> hold(recordedLock);
+    if (on)
+        recorded.clear();
+    recording = on != 0;
+}
+
+const char *faults_recorded(void) { return recorded.c_str(); }
+
+int unlink(const char *path) {
+    REAL(unlink);
+    if (underWatch(path))
+        note("remove", path);
+    return real_unlink(path);
+}
+int unlinkat(int dirfd, const char *path, int flags) {
+    REAL(unlinkat);
+    if (underWatchAt(dirfd, path))
+        note("remove", path);
+    return real_unlinkat(dirfd, path, flags);
+}
 
 int open(const char *path, int flags, ...) {
     va_list args;

@@ -29,6 +29,11 @@ long faults_seen(int op);
 long faults_failed(void);
 // Writes each counted call to standard error, for finding which one a step is.
 void faults_trace(int on);
+// While on, keeps a line "<call> <path>" for each counted call and "remove
+// <path>" for each removal of a watched file (never failed), in their order;
+// turning it on forgets the earlier ones. For checking what comes before what.
+void faults_record(int on);
+const char *faults_recorded(void);
 
 #ifdef __cplusplus
 }
