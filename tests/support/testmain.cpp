@@ -13,7 +13,14 @@ int main(int argc, char *argv[]) {
     int failures = 0;
     for (auto &[name, make] : TestRegistry::all()) {
         std::unique_ptr<QObject> test(make());
-        failures += QTest::qExec(test.get(), argc, argv);
+        // An error thrown out of a test function (an archive read from a
+        // missing fixture, say) is already reported as that function's
+        // failure: the other classes still run, and nothing aborts.
+        try {
+            failures += QTest::qExec(test.get(), argc, argv);
+        } catch (...) {
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

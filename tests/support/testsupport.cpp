@@ -42,7 +42,10 @@ QString ProgramFolderFixture::path() const { return m_dir.path() + u'/'; }
 
 QString ProgramFolderFixture::file(const QString &name) const { return path() + name; }
 
-QString fixturePath(const QString &name) { return QStringLiteral(ORDIVO_FIXTURES "/") + name; }
+QString fixturePath(const QString &name) {
+    // The tests' own check of a clone without its fixtures points elsewhere.
+    return qEnvironmentVariable("ORDIVO_TEST_FIXTURES", QStringLiteral(ORDIVO_FIXTURES)) + u'/' + name;
+}
 
 bool ProgramFolderFixture::copyFixture(const QString &name) const {
     QFile::remove(file(name));
