@@ -1,6 +1,7 @@
 #include "support/testsupport.h"
 
 #include "efficiency/cadastrefile.h"
+#include "platform/wholefile.h"
 #include "reportfixture.h"
 
 #include <QDir>
@@ -130,6 +131,16 @@ private slots:
         const Cadastre::Outcome out = Cadastre::save(folder.path(), record, f);
         QCOMPARE(out.error, problem->message);
         QVERIFY(out.path.isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A disk that refuses the file: the user is told why and nothing is left behind.
+    void writeFails() {
+        ProgramFolderFixture folder;
+        const WholeFile::InjectedFailure full(WholeFile::Stage::Flush);
+        const Cadastre::Outcome out = Cadastre::save(folder.path(), ReportFixture::record(ReportFixture::complete()), firm);
+        QVERIFY(out.path.isEmpty());
+        QVERIFY2(out.error.startsWith(QStringLiteral("Impossibile scrivere il file ")), qPrintable(out.error));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
