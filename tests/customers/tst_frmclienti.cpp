@@ -389,6 +389,24 @@ private slots:
         QCOMPARE(ArchiveFile(archive, Layouts::cliente()).count(), 3);
     }
 
+    // The card shows a record the archive put back from a copy no longer
+    // holds: "Salva" says the archive changed and writes nothing.
+    void saveOfARecordNoLongerThereIsRefused() {
+        QVERIFY2(folder->copyFixture(QStringLiteral("Clienti.pro")), "fixture missing from tests/fixtures");
+        const QByteArray shorter = folder->bytes(QStringLiteral("Clienti.pro"));
+        const QStringList values = archive().read(1); // one the save checks accept
+        for (int i = 0; i < 3; ++i)
+            archive().append(values);
+        click(card->cmdUltimo);
+        QCOMPARE(card->lblPosizione->text(), QStringLiteral("6"));
+        folder->writeBytes(QStringLiteral("Clienti.pro"), shorter);
+        card->setText("txtCliente", QStringLiteral("Rossi"));
+        recorder->shown.clear();
+        click(card->cmdSalva);
+        QCOMPARE(recorder->texts(), QStringList{ArchiveError::positionGone(6)});
+        QCOMPARE(folder->bytes(QStringLiteral("Clienti.pro")), shorter);
+    }
+
 private:
     ArchiveFile archive() const { return ArchiveFile(folder->file(QStringLiteral("Clienti.pro")), Layouts::cliente()); }
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
