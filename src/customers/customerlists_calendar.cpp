@@ -3,10 +3,10 @@
 #include "customerlists.h"
 #include "duecalendar.h"
 
+#include "gui/desktopopen.h"
 #include "gui/messages.h"
 #include "platform/errors.h"
 #include "platform/programfolder.h"
-#include "platform/shellopen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,5 +40,5 @@ void TfrmScadenzario::btnCalendarioClick() {
                                                        "qualsiasi programma di calendario o telefono.\r\n\r\nSi "
                                                        "vuole aprire il file?")
                                          .arg(QDir::toNativeSeparators(path))))
-        TMisc::Open(u'"' + path + u'"');
+        DesktopOpen::open(this, u'"' + path + u'"');
 }

@@ -187,6 +187,18 @@ private slots:
         QCOMPARE(shell.opened, answer ? QStringList{u'"' + path + u'"'} : QStringList());
     }
 
+    // A desktop with no calendar program: the user is told which file it was.
+    void openThatFailsIsNamed() {
+        append({{"Cliente", "Rossi Mario"}, {"DataScade", "15/03/2025"}});
+        Messages::Recorder messages;
+        TMisc::Recorder shell;
+        shell.fails = true;
+        clickCalendario(&messages);
+        QTRY_COMPARE(messages.shown.size(), 2);
+        QCOMPARE(int(messages.last().kind), int(Messages::Kind::Warning));
+        QVERIFY2(messages.last().text.contains(DueCalendar::fileName), qPrintable(messages.last().text));
+    }
+
     // A file that cannot be written stays as it was, and the user is told.
     void writeFailureKeepsTheOldFile() {
         append({{"Cliente", "Rossi Mario"}, {"DataScade", "15/03/2025"}});
