@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/testsupport.h"
 
 #include "gui/filedialogs.h"
@@ -166,16 +167,21 @@ private slots:
         QTest::newRow("source missing") << "missing";
         QTest::newRow("folder cannot be made") << "folder";
         QTest::newRow("name the record cannot keep") << "name";
+        QTest::newRow("FIFO, never waited on") << "fifo";
     }
     void failedCopyWarnsAndLeavesTheSlot() {
         QFETCH(QString, situation);
         QTemporaryDir elsewhere;
         QString source = elsewhere.filePath(QStringLiteral("verbale.pdf"));
+        std::optional<FifoInPlace> fifo;
         if (situation == QLatin1String("missing")) {
             // nothing written at the source
         } else if (situation == QLatin1String("folder")) {
             writeFile(source, "verbale");
             writeFile(folder->file(QStringLiteral("Documenti_Allegati")), "un file, non una cartella");
+        } else if (situation == QLatin1String("fifo")) {
+            fifo.emplace(source);
+            QVERIFY(fifo->made());
         } else {
             source = elsewhere.filePath(QStringLiteral("verbale \u0141\u00F3d\u017A.pdf")); // not in the code page
             writeFile(source, "verbale");
@@ -189,6 +195,7 @@ private slots:
         QVERIFY(recorder.last().text.startsWith(QLatin1String("Attenzione:")));
         QCOMPARE(screen->txtFile[1]->text(), QStringLiteral("precedente.pdf"));
         QVERIFY(!QFile::exists(TfrmAllegaCartella::folder() + QFileInfo(source).fileName()));
+        QVERIFY(!fifo || !fifo->opened());
     }
 
     // Re-attaching a small file over one of the same name on a full disk
