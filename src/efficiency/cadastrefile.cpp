@@ -169,6 +169,11 @@ std::optional<SaveProblem> missing(const Record &record, const Firm &firm) {
                     return p;
         }
     }
+    for (const char *base : {"Osservazioni", "Raccomandazioni", "Prescrizioni"})
+        if (note(record, base).size() > noteLength)
+            return SaveProblem{QLatin1String(base), QStringLiteral("Attenzione: il file per il catasto accetta al "
+                                                                   "massimo %1 caratteri per ciascuna nota.")
+                                                        .arg(noteLength)};
     if (record["PuoFunzionare"] != Answer::yes && record["PuoFunzionare"] != Answer::no)
         return lacks(QStringLiteral("PuoFunzionare"), QStringLiteral("se l'impianto pu\u00F2 funzionare"));
     if (record["NomeTecnico"].isEmpty())

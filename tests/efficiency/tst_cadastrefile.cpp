@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("furnace power") << "PotenzaFocolare" << "" << "al focolare";
         QTest::newRow("NOx") << "M1NOx" << "" << "NOx del modulo 1";
         QTest::newRow("flow unit") << "M1UnitaPortata" << "l/h" << "portata";
+        QTest::newRow("a note over 1000 characters") << "Osservazioni4" << QString(240, u'x') << "1000 caratteri";
         QTest::newRow("can it work") << "PuoFunzionare" << "" << "pu\u00F2 funzionare";
         QTest::newRow("technician's surname") << "CognomeTecnico" << "" << "cognome del tecnico";
         QTest::newRow("not even saved") << "Responsabile" << "" << "responsabile";
@@ -120,6 +121,9 @@ private slots:
         ProgramFolderFixture folder;
         auto fields = ReportFixture::complete();
         Cadastre::Firm f = firm;
+        if (field.startsWith(QLatin1String("Osservazioni")))
+            for (const char *part : {"Osservazioni1", "Osservazioni2", "Osservazioni3"})
+                fields[part] = QString(255, u'x');
         if (field.isEmpty())
             f.reaOffice = " ";
         else
