@@ -5,6 +5,9 @@
 #include "contracts/frmcontratto.h"
 #include "customerimport/frmimportaclienti.h"
 #include "customers/frmclienti.h"
+#include "efficiency/frmrapporto.h"
+#include "forms/recordbinding.h"
+#include "storage/layouts.h"
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
 #include "shell/frmavvio.h"
@@ -39,6 +42,7 @@ void createScreens() {
     frmMenuRiepCosti = new TfrmMenuRiepCosti;
     frmLavoro = new TfrmLavoro;
     frmClienti = new TfrmClienti;
+    frmRapporto = new TfrmRapporto;
     wireSearchAndExport();
     wireEfficiencyReports();
 }
@@ -80,6 +84,14 @@ void wireSearchAndExport() {
 // other cards in the layers: their openers are wired here.
 void wireEfficiencyReports() {
     QObject::connect(frmAvvio->imgDitta, &QAbstractButton::clicked, frmAvvio, [] { TfrmDatiDitta::open(frmAvvio); });
+    opens(frmRapporto->cmdImporta, frmRapporto,
+          [] { return withMode(new TfrmTrovaClienti(frmRapporto), "rapporto"); });
+    // The card shows itself blank first, then takes the sheet's data.
+    QObject::connect(frmLavoro->btnRapporto, &QAbstractButton::clicked, frmLavoro, [] {
+        const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
+        frmLavoro->switchTo(frmRapporto);
+        frmRapporto->newFromWorkSheet(sheet);
+    });
 }
 
 void showFirstScreen() {
@@ -96,6 +108,7 @@ void destroy(Screen *&screen) {
 }
 
 void destroyScreens() {
+    destroy(frmRapporto);
     destroy(frmClienti);
     destroy(frmLavoro);
     destroy(frmMenuRiepCosti);

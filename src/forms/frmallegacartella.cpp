@@ -44,6 +44,8 @@ QWidget *cardOf(const QString &mode) {
         return ScreenRegistry::find(QStringLiteral("frmContratto"));
     if (mode == QLatin1String("lavoro"))
         return ScreenRegistry::find(QStringLiteral("frmLavoro"));
+    if (mode == QLatin1String("rapporto"))
+        return ScreenRegistry::find(QStringLiteral("frmRapporto"));
     return nullptr;
 }
 

@@ -252,6 +252,11 @@ void TfrmTrovaClienti::load(const QString &mode, QWidget *target, qint64 positio
               {"txtAnnoCostruz", "AnnoCostruz"}, {"txtMatricola", "Matricola"},
               {"txtAlimentazione", "Alimentazione"}, {"txtUbicazione", "Ubicazione"},
               {"txtCaratteristiche", "Caratteristiche"}});
+    } else if (mode == QLatin1String("rapporto")) {
+        hand({{"txtResponsabile", "Cliente"}, {"txtIndirizzo", "IndirizzoRes"}, {"txtComune", "ComuneRes"},
+              {"txtProvincia", "ProvRes"}, {"txtMarca", "Marca"}, {"txtMatricola", "Matricola"}});
+        RecordBinding::setText(target, QStringLiteral("txtIndirizzoResponsabile"),
+                               field("IndirizzoRes") + QLatin1Char(' ') + field("ComuneRes"));
     } else if (mode == QLatin1String("riepilogo")) {
         hand({{"txtCliente", "Cliente"}, {"txtMatricola", "Matricola"}});
     }

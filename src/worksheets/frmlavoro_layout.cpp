@@ -95,6 +95,7 @@ const CardLayout::Tool<TfrmLavoro> kTools[] = {
     {&TfrmLavoro::cmdEsporta, {"cmdEsporta", ":/toolbar/esporta.svg", "Esporta"}},
     {&TfrmLavoro::cmdNumerazione, {"cmdNumerazione", ":/toolbar/numerazione.svg", "Numeraz."}},
     {&TfrmLavoro::cmdRiconsegnati, {"cmdRiconsegnati", ":/toolbar/ricontatta.svg", "Non ricons."}},
+    {&TfrmLavoro::btnRapporto, {"btnRapporto", ":/toolbar/rapporto.svg", "Rapporto"}},
     {&TfrmLavoro::cmdGuida, {"cmdGuida", ":/toolbar/guida.svg", "Guida"}},
     {&TfrmLavoro::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };

@@ -1,0 +1,190 @@
+#include "support/testsupport.h"
+
+#include "reportfixture.h"
+
+#include "efficiency/frmrapporto.h"
+#include "forms/recordbinding.h"
+#include "gui/messages.h"
+#include "gui/picturebutton.h"
+#include "platform/clock.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+class TestFrmRapporto : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolderFixture> folder;
+
+    void load(const QMap<QString, QString> &fields) {
+        RecordBinding::write(frmRapporto, Layouts::rapporto(), ReportFixture::record(fields).values());
+    }
+    QString cell(int row, int column) { return frmRapporto->grdLetture->item(row, column)->text(); }
+    // What the table's editor commits into a cell.
+    void type(int row, int column, const QString &text) {
+        QTableWidget *grid = frmRapporto->grdLetture;
+        QAbstractItemDelegate *delegate = grid->itemDelegate();
+        const QModelIndex index = grid->model()->index(row, column);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), QStyleOptionViewItem(), index));
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        QVERIFY(edit);
+        QTest::keyClicks(edit, text);
+        delegate->setModelData(edit, grid->model(), index);
+    }
+
+private slots:
+    void initTestCase() {
+        folder = std::make_unique<ProgramFolderFixture>();
+        frmRapporto = new TfrmRapporto;
+        frmRapporto->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmRapporto));
+        QApplication::setActiveWindow(frmRapporto);
+    }
+    void cleanupTestCase() {
+        delete frmRapporto;
+        frmRapporto = nullptr;
+        folder.reset();
+    }
+    void init() { frmRapporto->cmdNuovoClick(); }
+
+    // The readings, the answers and the notes are fields of the record like
+    // any other: written by name, they show in the table, the boxes and the
+    // notes, and what is typed there comes back in the record.
+    void fieldsShowWhereTyped() {
+        auto fields = ReportFixture::complete();
+        fields["M2L3CO"] = "41";
+        fields["M2Bacharach3"] = "1";
+        fields["Osservazioni1"] = QString(255, u'a');
+        fields["Osservazioni2"] = "bcd";
+        load(fields);
+        QCOMPARE(cell(0, 0), QStringLiteral("120"));
+        QCOMPARE(cell(5, 4), QStringLiteral("41"));
+        QCOMPARE(cell(5, 6), QStringLiteral("1"));
+        QVERIFY(frmRapporto->findChild<QCheckBox *>("optLibrettoCompilatoNo")->isChecked());
+        QVERIFY(!frmRapporto->findChild<QCheckBox *>("optLibrettoCompilatoSi")->isChecked());
+        QVERIFY(frmRapporto->findChild<QCheckBox *>("optEsternoIdoneoNC")->isChecked());
+        QVERIFY(frmRapporto->findChild<QCheckBox *>("optRiscaldamento")->isChecked());
+        QCOMPARE(frmRapporto->txtOsservazioni->toPlainText(), QString(255, u'a') + "bcd");
+        saveScreenshot(frmRapporto, QStringLiteral("frmRapporto_filled_A"));
+        for (int page = 1; page < 4; ++page) {
+            frmRapporto->tabSezioni->setCurrentIndex(page);
+            saveScreenshot(frmRapporto, QStringLiteral("frmRapporto_filled_%1").arg(QChar(u'A' + page)));
+        }
+
+        type(7, 2, QStringLiteral("5,25"));
+        QTest::mouseClick(frmRapporto->findChild<QCheckBox *>("optLibrettoCompilatoSi"), Qt::LeftButton);
+        QTest::mouseClick(frmRapporto->findChild<QCheckBox *>("optRiscaldamento"), Qt::LeftButton);
+        frmRapporto->txtPrescrizioni->setPlainText(QStringLiteral("Sostituire il raccordo"));
+        const Record r = frmRapporto->record();
+        QCOMPARE(r["M3L2O2"], QStringLiteral("5,25"));
+        QCOMPARE(r["LibrettoCompilato"], QStringLiteral("S"));
+        QCOMPARE(r["Riscaldamento"], QString());
+        QCOMPARE(r["Prescrizioni1"], QStringLiteral("Sostituire il raccordo"));
+        QCOMPARE(r["Osservazioni2"], QStringLiteral("bcd"));
+    }
+
+    // The worked example of the rule: 30 kW standard gas boiler of 2010.
+    void figuresFollowTheReadings_data() {
+        QTest::addColumn<QString>("efficiency");
+        QTest::addColumn<QString>("compared");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("88 passes") << "88" << "90,00" << "S\u00EC";
+        QTest::newRow("87 fails") << "87" << "89,00" << "No";
+    }
+    void figuresFollowTheReadings() {
+        QFETCH(QString, efficiency);
+        QFETCH(QString, compared);
+        QFETCH(QString, outcome);
+        load(ReportFixture::complete());
+        QCOMPARE(frmRapporto->lblRendimentoMinimo->text(), QStringLiteral("89,95"));
+        for (int row = 0; row < 3; ++row)
+            type(row, 5, efficiency);
+        QCOMPARE(frmRapporto->lblRendimentoConfronto->text(), compared);
+        QCOMPARE(frmRapporto->lblEsito->text(), outcome);
+        // 35 ppm at 4,5 % O2: 35 x 21 / 16,5
+        QCOMPARE(frmRapporto->lblCOCorretto->text(), QStringLiteral("44,55"));
+        frmRapporto->setText("txtPotenzaUtile", QStringLiteral("500"));
+        QCOMPARE(frmRapporto->lblRendimentoMinimo->text(), QStringLiteral("92,20")); // capped at 400 kW
+        frmRapporto->grdLetture->item(1, 5)->setText(QString());
+        QVERIFY(frmRapporto->lblRendimentoConfronto->text().isEmpty());
+    }
+
+    // Letters never reach a cell; a lone sign cannot be read: it is
+    // refused, not taken as zero.
+    void unreadableReadingRefused() {
+        Messages::Recorder recorder;
+        type(0, 1, QStringLiteral("1a8,5"));
+        QCOMPARE(cell(0, 1), QStringLiteral("18,5"));
+        type(0, 2, QStringLiteral("-"));
+        QTRY_COMPARE(recorder.shown.size(), 1);
+        QVERIFY(recorder.last().text.contains(QStringLiteral("non \u00E8 un numero")));
+        QVERIFY(cell(0, 2).isEmpty());
+        QVERIFY(frmRapporto->text("txtM1L1O2").isEmpty());
+    }
+
+    // The first problem is told and its field takes the focus, on its page.
+    void saveShowsTheField_data() {
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("page");
+        QTest::newRow("address") << "Indirizzo" << "txtIndirizzo" << 0;
+        QTest::newRow("check date") << "DataControllo" << "txtDataControllo" << 3;
+        QTest::newRow("fuel") << "Combustibile" << "txtCombustibile" << 1;
+        QTest::newRow("reading") << "M1L2CO" << "grdLetture" << 2;
+    }
+    void saveShowsTheField() {
+        QFETCH(QString, blank);
+        QFETCH(QString, focus);
+        QFETCH(int, page);
+        auto fields = ReportFixture::complete();
+        fields[blank] = QString();
+        load(fields);
+        frmRapporto->tabSezioni->setCurrentIndex(page == 0 ? 3 : 0);
+        Messages::Recorder recorder;
+        QTest::mouseClick(frmRapporto->cmdSalva, Qt::LeftButton);
+        QCOMPARE(recorder.shown.size(), 1);
+        QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Warning));
+        QCOMPARE(frmRapporto->tabSezioni->currentIndex(), page);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused->objectName() == focus || focused->parentWidget()->objectName() == focus,
+                 qPrintable(focused->objectName()));
+        if (focus == QLatin1String("grdLetture"))
+            QCOMPARE(frmRapporto->grdLetture->currentRow(), 1);
+        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Rapporti.pro"))));
+    }
+
+    // A failing outcome asks first; a No keeps the report off the archive.
+    void warningsAsked() {
+        auto fields = ReportFixture::complete();
+        ReportFixture::setReadings(fields, 1, {"120", "20", "4,5", "9,1", "35", "86,00"});
+        load(fields);
+        Messages::Recorder recorder;
+        recorder.confirmAnswer = false;
+        QTest::mouseClick(frmRapporto->cmdSalva, Qt::LeftButton);
+        QCOMPARE(recorder.shown.size(), 1);
+        QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Confirmation));
+        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Rapporti.pro"))));
+        recorder.confirmAnswer = true;
+        QTest::mouseClick(frmRapporto->cmdSalva, Qt::LeftButton);
+        QCOMPARE(frmRapporto->lblPosizione->text(), QStringLiteral("1"));
+
+        frmRapporto->cmdNuovoClick();
+        QVERIFY(cell(0, 0).isEmpty());
+        saveScreenshot(frmRapporto, QStringLiteral("frmRapporto_empty"));
+        frmRapporto->browse(NavButton::First);
+        QCOMPARE(cell(2, 5), QStringLiteral("86,00"));
+        QCOMPARE(frmRapporto->lblEsito->text(), QStringLiteral("No"));
+        QCOMPARE(frmRapporto->text("txtMarca"), QStringLiteral("Vaillant"));
+    }
+};
+
+ORDIVO_TEST(TestFrmRapporto)
+#include "tst_frmrapporto.moc"
