@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
@@ -120,10 +121,10 @@ void ExportScreen::showEvent(QShowEvent *event) {
     if (event->spontaneous())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool whole = m_model->reload(ArchiveFile(m_archivePath, m_config.design().layout));
+    m_whole = m_model->reload(ArchiveFile(m_archivePath, m_config.design().layout));
     QApplication::restoreOverrideCursor();
     // An archive read only in part would be exported as if it were whole.
-    if (!whole)
+    if (!m_whole)
         Messages::error(this, ArchiveError::message());
 }
 
@@ -135,6 +136,20 @@ void ExportScreen::cmdEsportaClick() {
                                                 "esportare i dati adesso?")))
         return;
     const QString path = ProgramFolder::file(QString::fromUtf8(m_config.design().fileName));
+    // A grid read only in part never replaces an earlier export unless the
+    // user, told so, asks for it.
+    if (!m_whole) {
+        const QString count = QString::number(table().rowCount());
+        const QString partial =
+            QFileInfo::exists(path)
+                ? QStringLiteral("L'archivio non \u00E8 stato letto per intero: l'esportazione sarebbe parziale (schede "
+                                 "lette: %1) e sostituirebbe il file di Excel esportato in precedenza.\r\n\r\nSi vuole "
+                                 "esportare comunque i dati letti?")
+                : QStringLiteral("L'archivio non \u00E8 stato letto per intero: l'esportazione sarebbe parziale (schede "
+                                 "lette: %1).\r\n\r\nSi vuole esportare comunque i dati letti?");
+        if (!Messages::confirm(this, partial.arg(count)))
+            return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = WholeFile::write(path, [this](QIODevice &out) { return ExportWriter::write(out, table()); });
     QApplication::restoreOverrideCursor();
@@ -142,8 +157,13 @@ void ExportScreen::cmdEsportaClick() {
         Messages::plain(this, exportFailedMessage);
         return;
     }
-    if (Messages::confirm(this, QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi "
-                                               "vuole aprire il file di Excel?")))
+    const QString done =
+        m_whole ? QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il "
+                                 "file di Excel?")
+                : QStringLiteral("L'esportazione \u00E8 parziale: sono state esportate soltanto le schede lette "
+                                 "dall'archivio (%1).\r\n\r\nSi vuole aprire il file di Excel?")
+                      .arg(table().rowCount());
+    if (Messages::confirm(this, done))
         DesktopOpen::open(this, QLatin1Char('"') + path + QLatin1Char('"'));
 }
 

@@ -38,6 +38,7 @@ private:
     const Config &m_config;
     QString m_archivePath;
     ExportModel *m_model;
+    bool m_whole = true;  // the grid holds the archive to its end
 };
 
 class TfrmExpContratti : public ExportScreen {

@@ -227,6 +227,11 @@ QByteArray escaped(const QByteArray &bytes) {
 }
 
 bool write(QIODevice &out, const ExportTable &table) {
+    // Every value is text, as typed: no leading zero of a VAT number lost, no
+    // card number rounded, no "=1+1" computed. Excel reads mso-number-format,
+    // LibreOffice sdnum (it ignores the table's x:str).
+    static const QByteArray textCell =
+        "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
     const ExportDesign &d = table.design();
     QByteArray head =
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -276,7 +281,7 @@ bool write(QIODevice &out, const ExportTable &table) {
                 ++begin;
             while (end > begin && blank(static_cast<unsigned char>(end[-1])))
                 --end;
-            rows.append("<td style=\"text-align: left;\">");
+            rows.append(textCell);
             appendEscaped(rows, begin, end);
             rows.append("</td>");
         }

@@ -15,6 +15,9 @@
 #include <QTableView>
 #include <QTest>
 
+// A data cell, marked as text for Excel and for LibreOffice.
+#define TEXT_CELL "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">"
+
 namespace {
 
 QByteArray record(const RecordLayout &l, std::initializer_list<std::pair<const char *, QString>> fields) {
@@ -32,20 +35,108 @@ const ExportDesign &design(const QString &name) {
     return ExportDesign::workSheets();
 }
 
-// The worksheet as LibreOffice reads it, as CSV rows in UTF-8; empty when
-// LibreOffice is not installed.
-QList<QStringList> libreOfficeRows(const QString &xls, const QString &outDir) {
+// Each column as the user expects it, written out here rather than taken
+// from the program's table, so that a column swapped or renamed there shows.
+struct Column {
+    const char *header;
+    const char *field;
+    const char *joined = nullptr;   // a second field after `separator`
+    const char *separator = "";
+};
+
+const QList<Column> &expectedColumns(const QString &archive) {
+    static const QList<Column> contracts = {
+        {"Contratto n.", "NumContratto"}, {"Data", "Data"}, {"Luogo stipula", "Luogo"},
+        {"Cognone e nome Utente", "Cliente"}, {"Comune di residenza", "ComuneCli", "ProvCli", " "},
+        {"Via e numero civico", "ViaCli"}, {"Partita IVA", "PartitaIvaCli"}, {"Codice Fiscale", "CodFiscCli"},
+        {"Recapito telefonico", "TelCli"}, {"Qualit\u00E0", "QualitaCli"}, {"Tipo impianto", "TipoImpianto"},
+        {"Marca e modello", "Marca"}, {"Matricola n.", "Matricola"}, {"Alimentazione", "Alimentazione"},
+        {"Anno costruzione", "AnnoCostruz"}, {"Caratteristiche tecniche", "Caratteristiche"},
+        {"Ubicazione", "Ubicazione"}, {"Durata contratto", "Durata"}, {"Totale corrispettivo", "Totale"},
+        {"Periodicit\u00E0 canone", "Periodicita"}, {"Importo canone", "ImpCanone"},
+        {"Modalit\u00E0 di pagamento", "Pagamento"}, {"Operazione 1 inclusa in contratto", "OpInc01"},
+        {"Operazione 2 inclusa in contratto", "OpInc02"}, {"Operazione 3 inclusa in contratto", "OpInc03"}};
+    static const QList<Column> customers = {
+        {"Cognome e nome Cliente", "Cliente"}, {"Data di nascita", "DataNasc"},
+        {"Comune di nascita", "ComuneNasc", "ProvNasc", " "}, {"Recapito preferenziale", "Recapito"},
+        {"Indirizzo di residenza", "IndirizzoRes"}, {"Comune di residenza", "ComuneRes", "ProvRes", " "},
+        {"Modalit\u00E0 di pagamento", "Estremi"}, {"Tel. casa", "TelCasa"}, {"Tel. ufficio", "TelUff"},
+        {"Tel. cellulare", "TelCel"}, {"Fax", "Fax"}, {"E-mail", "Email"}, {"Codice fiscale", "CodFisc"},
+        {"Partita IVA", "PartitaIva"}, {"Carta di credito n.", "Carta"}, {"IBAN", "Iban"},
+        {"Tipo impianto", "TipoImpianto"}, {"Marca e modello", "Marca"}, {"Matricola n.", "Matricola"},
+        {"Alimentazione", "Alimentazione"}, {"Ubicazione", "Ubicazione"},
+        {"Caratteristiche tecniche", "Caratteristiche"}, {"Questioni in sospeso", "Questioni"},
+        {"Scadenza manutenzione", "DataScade"}, {"Note", "Note"}};
+    static const QList<Column> workSheets = {
+        {"Scheda n.", "NumScheda"}, {"Data emissione", "Data"}, {"Modalit\u00E0 di pagamento", "Pagamento"},
+        {"Tipo impianto", "TipoImpianto"}, {"Marca e modello impianto", "Marca"},
+        {"Anno costruzione", "AnnoCostruz"}, {"Matricola n.", "Matricola"}, {"Alimentazione", "Alimentazione"},
+        {"Caratteristiche tecniche", "Caratteristiche"}, {"Cognome e nome Cliente", "Cliente"},
+        {"Codice fiscale", "CodFiscCli"}, {"Tel.", "TelCli"}, {"Indirizzo e citt\u00E0", "IndirizzoCli"},
+        {"Data inizio lavori", "DataAccetta"}, {"Luogo intervento", "Luogo"}, {"Tecnico esecutore", "Tecnico"},
+        {"Anomalie segnalate dal Cliente", "Anomalie"}, {"Controlli effettuati", "Controlli"},
+        {"Lavori eseguiti", "Lavori"}, {"Ricambi e materiali utilizzati", "Ricambi"},
+        {"Raccomandazioni per il Cliente", "Raccomandazioni"}, {"Stato dei lavori", "Stato"},
+        {"Annotazioni", "Annotazioni"}, {"Estremi ricevuta o fattura", "Fattura", "TotFattura", " \u20AC "},
+        {"Data riconsegna impianto", "DataRiconsegna"}};
+    if (archive == QLatin1String("contratti"))
+        return contracts;
+    if (archive == QLatin1String("clienti"))
+        return customers;
+    return workSheets;
+}
+
+// A value of its own for every field: its name where it fits, else a
+// two-letter token; then the values a spreadsheet likes to change.
+QStringList distinctValues(const RecordLayout &l, const QHash<QString, QString> &tricky) {
+    QStringList v;
+    for (int i = 0; i < l.fieldCount(); ++i) {
+        const QString name = QLatin1String(l.field(i).name);
+        if (tricky.contains(name))
+            v << tricky.value(name);
+        else if (name.size() <= l.field(i).maxLength)
+            v << name;
+        else
+            v << QString(QChar(u'A' + i / 26)) + QChar(u'a' + i % 26);
+    }
+    return v;
+}
+
+const QString hyperlink = QStringLiteral("=HYPERLINK(\"http://www.example.it\";\"sito\")");
+const QString markup = QStringLiteral("A<B & C \u20AC \u00E0");
+
+QHash<QString, QString> trickyValues(const QString &archive) {
+    if (archive == QLatin1String("contratti"))
+        return {{"PartitaIvaCli", "02468130162"}, {"TelCli", "0547123456"}, {"Matricola", "9111111111111111"},
+                {"AnnoCostruz", "1E5"}, {"OpInc01", "=1+1"}, {"OpInc02", hyperlink}, {"Marca", markup},
+                {"Totale", "1.250,00"}};
+    if (archive == QLatin1String("clienti"))
+        return {{"PartitaIva", "02468130162"}, {"TelCasa", "0547111111"}, {"TelUff", "0547222222"},
+                {"Carta", "4111111111111111"}, {"Matricola", "9111111111111111"}, {"AnnoCostruz", "1E5"},
+                {"Note", "=1+1"}, {"Questioni", hyperlink}, {"Marca", markup}, {"DataScade", "15/03/2026"}};
+    return {{"NumScheda", "0057"}, {"TelCli", "0547123456"}, {"Matricola", "9111111111111111"},
+            {"AnnoCostruz", "1E5"}, {"Annotazioni", "=1+1"}, {"Lavori", hyperlink}, {"Marca", markup},
+            {"TotFattura", "0120,50"}};
+}
+
+// The worksheet as LibreOffice reads it, as CSV rows in UTF-8. LibreOffice
+// is part of the test set-up: without it `error` says so and the test fails.
+QList<QStringList> libreOfficeRows(const QString &xls, const QString &outDir, QString &error) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (soffice.isEmpty()) {
+        error = QStringLiteral("LibreOffice (soffice) is not installed: ./test.sh installs it");
         return {};
+    }
     QProcess p;
     p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + outDir + QStringLiteral("/profile"),
                       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                       QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"), outDir, xls});
     p.waitForFinished(300000);
     QFile csv(outDir + QStringLiteral("/") + QFileInfo(xls).completeBaseName() + QStringLiteral(".csv"));
-    if (!csv.open(QIODevice::ReadOnly))
+    if (!csv.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("LibreOffice wrote no CSV: ") + QString::fromLocal8Bit(p.readAllStandardError());
         return {};
+    }
     QList<QStringList> rows;
     for (const QByteArray &line : csv.readAll().split('\n')) {
         if (line.trimmed().isEmpty())
@@ -119,8 +210,8 @@ private slots:
                                  "<table x:str><tr><td style=\"text-align: left; font-weight: bold;\" width=250>"
                                  "Cognome e nome Cliente</td>"));
         QVERIFY(bytes.contains("<td style=\"text-align: left; font-weight: bold;\" width=250>Modalit\xE0 di pagamento</td>"));
-        QVERIFY(bytes.contains("<tr><td style=\"text-align: left;\">A&lt;B &amp; C &quot;Bar&quot;</td>"));
-        QVERIFY(bytes.contains("<td style=\"text-align: left;\">Caff\xE8 \x80 5</td></tr></table></body></html>"));
+        QVERIFY(bytes.contains("<tr>" TEXT_CELL "A&lt;B &amp; C &quot;Bar&quot;</td>"));
+        QVERIFY(bytes.contains(TEXT_CELL "Caff\xE8 \x80 5</td></tr></table></body></html>"));
         QVERIFY(bytes.endsWith("</tr></table></body></html>"));
         QVERIFY(!bytes.contains('\n'));
         QCOMPARE(bytes.count("<tr>"), 2);
@@ -133,7 +224,7 @@ private slots:
         ExportTable table(ExportDesign::customers());
         table.read(ArchiveFile(folder->file(QStringLiteral("Clienti.pro")), l));
         const QByteArray bytes = ExportWriter::bytes(table);
-        QVERIFY(bytes.contains("<tr><td style=\"text-align: left;\">Via Roma  1 2</td>"));
+        QVERIFY(bytes.contains("<tr>" TEXT_CELL "Via Roma  1 2</td>"));
         QVERIFY(!bytes.contains('\0') && !bytes.contains('\n') && !bytes.contains('\r') && !bytes.contains('\t'));
     }
 
@@ -144,13 +235,13 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("contract without town") << "contratti" << record(Layouts::contratto(), {}) << 4 << " "
-                                               << QByteArray("<td style=\"text-align: left;\"></td>");
+                                               << QByteArray(TEXT_CELL "</td>");
         QTest::newRow("contract town and province")
             << "contratti"
             << record(Layouts::contratto(), {{"ComuneCli", QStringLiteral("Forl\u00EC")}, {"ProvCli", QStringLiteral("FC")}})
-            << 4 << "Forl\u00EC FC" << QByteArray("<td style=\"text-align: left;\">Forl\xEC FC</td>");
+            << 4 << "Forl\u00EC FC" << QByteArray(TEXT_CELL "Forl\xEC FC</td>");
         QTest::newRow("sheet without invoice") << "lavoro" << record(Layouts::lavoro(), {}) << 23 << " \u20AC "
-                                               << QByteArray("<td style=\"text-align: left;\">\x80</td>");
+                                               << QByteArray(TEXT_CELL "\x80</td>");
     }
     void joinedColumns() {
         QFETCH(QString, archive);
@@ -172,16 +263,15 @@ private slots:
         QTest::newRow("clienti") << "clienti";
         QTest::newRow("lavoro") << "lavoro";
     }
-    // Grid, the two questions, the file as LibreOffice reads it.
+    // Grid, the two questions, and the file as LibreOffice reads it: every
+    // header and every value in its column, each value as typed.
     void exportScreens() {
         QFETCH(QString, archive);
         const ExportDesign &d = design(archive);
-        const char *first = d.columns[0].field;
-        const char *name = "Marca"; // a column of every archive
-        const QString tricky = QStringLiteral("A<B & C \u20AC \u00E0");
-        QByteArray bytes;
-        for (int i = 1; i <= 3; ++i)
-            bytes += record(d.layout, {{first, QString::number(i)}, {name, tricky}});
+        const QStringList values = distinctValues(d.layout, trickyValues(archive));
+        QByteArray bytes = d.layout.encode(values);
+        for (int i = 2; i <= 3; ++i)
+            bytes += record(d.layout, {{d.columns[0].field, QString::number(i)}});
         const QString archivePath = folder->file(QStringLiteral("archivio"));
         QFile::remove(archivePath);
         folder->writeBytes(QStringLiteral("archivio"), bytes);
@@ -196,11 +286,25 @@ private slots:
             screen = std::make_unique<TfrmExpLavoro>(nullptr, archivePath);
         }
         screen->show();
-        QCOMPARE(screen->grdRecords->model()->rowCount(), 3);
-        QCOMPARE(screen->grdRecords->model()->columnCount(), 26);
-        QCOMPARE(screen->grdRecords->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
-        QCOMPARE(screen->grdRecords->model()->index(2, 0).data().toString(), QStringLiteral("3"));
+        QAbstractItemModel *grid = screen->grdRecords->model();
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->columnCount(), 26);
+        QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+        QCOMPARE(grid->index(2, 0).data().toString(), QStringLiteral("3"));
         saveScreenshot(screen.get(), QString::fromUtf8(screen->objectName().toUtf8()));
+
+        const QList<Column> &columns = expectedColumns(archive);
+        QCOMPARE(columns.size(), 25);
+        QStringList header, row;
+        for (const Column &c : columns) {
+            header << QString::fromUtf8(c.header);
+            QString cell = values.at(d.layout.indexOf(QLatin1String(c.field)));
+            if (c.joined)
+                cell += QString::fromUtf8(c.separator) + values.at(d.layout.indexOf(QLatin1String(c.joined)));
+            row << cell;
+        }
+        for (int c = 0; c < 25; ++c)
+            QCOMPARE(grid->index(0, c + 1).data().toString(), row[c]);
 
         const QString xls = folder->file(QString::fromUtf8(d.fileName));
         recorder->confirmAnswer = false; // "No" to the first question writes nothing
@@ -211,21 +315,20 @@ private slots:
         QVERIFY(QFile::exists(xls));
         QCOMPARE(shell->opened, QStringList{QLatin1Char('"') + xls + QLatin1Char('"')});
 
-        const QList<QStringList> rows = libreOfficeRows(xls, folder->path() + QStringLiteral("lo"));
-        if (rows.isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed");
+        QString error;
+        const QList<QStringList> rows = libreOfficeRows(xls, folder->path() + QStringLiteral("lo"), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(rows.size(), 4);
-        QStringList header;
-        for (const ExportColumn &c : d.columns)
-            header << QString::fromUtf8(c.fileHeader);
         QCOMPARE(rows[0], header);
-        const int nameColumn = int(std::find_if(d.columns.begin(), d.columns.end(),
-                                                [&](const ExportColumn &c) { return QByteArray(c.field) == name; }) -
-                                   d.columns.begin());
-        for (int r = 1; r <= 3; ++r) {
+        QCOMPARE(rows[1].size(), 25);
+        QStringList changed;
+        for (int c = 0; c < 25; ++c)
+            if (rows[1][c] != row[c])
+                changed << QStringLiteral("%1: %2 instead of %3").arg(header[c], rows[1][c], row[c]);
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+        for (int r = 2; r <= 3; ++r) {
             QCOMPARE(rows[r].size(), 25);
             QCOMPARE(rows[r][0], QString::number(r));
-            QCOMPARE(rows[r][nameColumn], tricky);
         }
     }
 
@@ -275,6 +378,40 @@ private slots:
         QCOMPARE(recorder->texts(), QStringList{ArchiveError::message()});
         QCOMPARE(int(recorder->last().kind), int(Messages::Kind::Error));
         QCOMPARE(screen.grdRecords->model()->rowCount(), 0);
+    }
+
+    // A grid read only in part replaces the earlier export only when the
+    // user, told that it is partial, asks for it; success is never claimed.
+    void partialReadAsksBeforeReplacing_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("kept") << false;
+        QTest::newRow("replaced on request") << true;
+    }
+    void partialReadAsksBeforeReplacing() {
+        QFETCH(bool, replace);
+        QVERIFY(QDir().mkdir(folder->file(QStringLiteral("Contratti.pro"))));
+        folder->writeBytes(QStringLiteral("Contratti.xls"), "earlier export");
+        TfrmExpContratti screen(nullptr);
+        screen.show();
+        QCOMPARE(recorder->texts(), QStringList{ArchiveError::message()});
+        recorder->onShown = [&](const Messages::Shown &shown) {
+            recorder->confirmAnswer = !shown.text.contains(QStringLiteral("parziale")) || replace;
+        };
+        screen.cmdEsportaClick();
+        const QStringList asked = recorder->texts().mid(1);
+        QCOMPARE(asked.size(), replace ? 3 : 2);
+        QVERIFY2(asked[1].contains(QStringLiteral("non \u00E8 stato letto per intero")) &&
+                     asked[1].contains(QStringLiteral("sostituirebbe il file di Excel")),
+                 qPrintable(asked[1]));
+        for (const QString &text : asked)
+            QVERIFY2(!text.contains(QStringLiteral("successo")), qPrintable(text));
+        if (replace) {
+            QVERIFY2(asked[2].startsWith(QStringLiteral("L'esportazione \u00E8 parziale")), qPrintable(asked[2]));
+            QCOMPARE(folder->bytes(QStringLiteral("Contratti.xls")).count("<tr>"), 1);
+        } else {
+            QCOMPARE(folder->bytes(QStringLiteral("Contratti.xls")), QByteArray("earlier export"));
+            QVERIFY(shell->opened.isEmpty());
+        }
     }
 
     void emptyArchiveGivesTheHeaderRow() {
