@@ -77,7 +77,10 @@ ReportTemplate makeTemplate() {
     r.addRule(QStringLiteral("linSepara01"), {23, 16, 165, 0});
     const TextStyle label = TextStyle(QStringLiteral("Arial"), 9).colour(Qt::white).fill(teal)
                                 .align(Qt::AlignLeft | Qt::AlignVCenter);
-    const TextStyle value = TextStyle(QStringLiteral("Arial"), 10).align(Qt::AlignLeft | Qt::AlignVCenter);
+    // A long value (technical data, notes) wraps inside its box, the font
+    // shrinking only as far as the lines need, as on the work sheet.
+    const TextStyle value =
+        TextStyle(QStringLiteral("Arial"), 10).align(Qt::AlignLeft | Qt::AlignVCenter).wrapped();
     for (int i = 1; i <= 24; ++i) {
         const double top = 24 + 10 * (i - 1);
         const RichText design = RichText::plain(QStringLiteral("Campo %1").arg(i));

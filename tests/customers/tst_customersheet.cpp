@@ -5,6 +5,8 @@
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
 #include "platform/shellopen.h"
+#include "report/reportpages.h"
+#include "storage/layouts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,6 +94,57 @@ private slots:
                               {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), pdf,
                                qEnvironmentVariable("ORDIVO_SCREENSHOTS") +
                                    (full ? QStringLiteral("/cliente_pieno") : QStringLiteral("/cliente_vuoto"))});
+    }
+
+    // A long value wraps inside its box, readable, every word printed; the
+    // same prepared page goes to the preview, the printer and Cliente.pdf.
+    void longTextWrapsInItsBox_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("length");
+        QTest::newRow("technical data, 210 characters") << "Caratteristiche" << "txtCampo22" << 210;
+        QTest::newRow("notes, 210 characters") << "Note" << "txtCampo24" << 210;
+        QTest::newRow("notes, the longest kept") << "Note" << "txtCampo24" << 250;
+    }
+    void longTextWrapsInItsBox() {
+        QFETCH(QString, field);
+        QFETCH(QString, object);
+        QFETCH(int, length);
+        QString text;
+        for (int word = 1; text.size() < length; ++word)
+            text += QStringLiteral("parola%1 ").arg(word);
+        text = text.left(length).trimmed();
+        const RecordLayout &l = Layouts::cliente();
+        QStringList values(l.fieldCount());
+        values[l.indexOf(field)] = text;
+        ReportTemplate sheet = CustomerSheet::makeTemplate();
+        CustomerSheet::fill(sheet, Record(l, values), QDateTime(QDate(2026, 3, 14), QTime(9, 30)));
+        const PreparedReport report = sheet.prepare();
+        const PreparedItem *item = report.item(0, object);
+        QVERIFY(item);
+        QVERIFY2(item->lines.size() >= 2, qPrintable(QString::number(item->lines.size())));
+        QVERIFY2(item->pointSize >= 6, qPrintable(QString::number(item->pointSize)));
+        QString printed;
+        for (const PreparedLine &line : item->lines) {
+            QVERIFY2(line.rect.left() >= item->rect.left() - 1e-6 && line.rect.right() <= item->rect.right() + 1e-6,
+                     qPrintable(line.text()));
+            QVERIFY2(line.rect.top() >= item->rect.top() - 1e-6 && line.baseline <= item->rect.bottom() + 1e-6,
+                     qPrintable(line.text()));
+            printed += line.text() + u' ';
+        }
+        QCOMPARE(printed.simplified(), text);
+        // A short value keeps the size and the single line of the design.
+        const PreparedItem *name = report.item(0, QStringLiteral("txtCampo01"));
+        QCOMPARE(name->pointSize, 10.0);
+        if (!qEnvironmentVariableIsEmpty("ORDIVO_SCREENSHOTS")) {
+            const QString pdf = folder->file(QStringLiteral("lungo.pdf"));
+            report.exportPdf(pdf, PdfInfo());
+            QDir().mkpath(qEnvironmentVariable("ORDIVO_SCREENSHOTS"));
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
+                               qEnvironmentVariable("ORDIVO_SCREENSHOTS") + QStringLiteral("/cliente_") + field +
+                                   QString::number(length)});
+        }
     }
 
     void previewOpensTheSheet() {
