@@ -133,6 +133,12 @@ ReportTemplate makeTemplate() {
 void fill(ReportTemplate &r, const Record &contract, const QImage &logo) {
     const auto field = [&contract](const char *name) { return contract[name]; };
     r.setOrientation(ReportTemplate::Portrait);
+    QString name = QStringLiteral("Contratto");
+    if (!field("NumContratto").isEmpty())
+        name += u' ' + field("NumContratto");
+    if (!field("Cliente").isEmpty())
+        name += QStringLiteral(" - ") + field("Cliente");
+    r.setDocumentName(name);
     r.setPicture(QStringLiteral("imgLogo"), logo);
     r.setText(QStringLiteral("txtTitolo"), RichText::markup("<b>CONTRATTO DI MANUTENZIONE PROGRAMMATA</b>"));
     for (const char *name : {"NumContratto", "Data", "Luogo"})

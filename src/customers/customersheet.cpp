@@ -96,6 +96,8 @@ ReportTemplate makeTemplate() {
 
 void fill(ReportTemplate &r, const Record &customer, const QDateTime &printedAt) {
     r.setOrientation(ReportTemplate::Portrait);
+    r.setDocumentName(customer["Cliente"].isEmpty() ? QStringLiteral("Scheda informativa")
+                                                    : QStringLiteral("Scheda informativa - ") + customer["Cliente"]);
     r.setText(QStringLiteral("txtTitolo"), QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"));
     for (int i = 1; i <= 24; ++i) {
         r.setText(rowName("titCampo", i), QString::fromUtf8(kRows[i - 1].label));

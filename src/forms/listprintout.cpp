@@ -28,6 +28,8 @@ ReportTemplate makeTemplate(const QString &title, const QStringList &lines, cons
     t.addText(QStringLiteral("txtPagina"), {3, 2, 272, 5}, footer, RichText(), QStringLiteral("Footer"));
 
     t.setText(QStringLiteral("txtTitolo"), title);
+    if (!title.trimmed().isEmpty())
+        t.setDocumentName(title.trimmed());
     t.setText(QStringLiteral("txtRiepilogo"), lines.join(u'\n'));
     const double height = lines.size() * unitsPerLine;
     t.setHeightUnits(QStringLiteral("txtRiepilogo"), height);

@@ -2,10 +2,18 @@
 
 #include "platform/errors.h"
 #include "platform/programfolder.h"
+#include "platform/wholefile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cctype>
+#include <cstdio>
 
 namespace Printing {
 
@@ -28,6 +36,80 @@ constexpr bool dialogPrintsToFile() {
     return false;
 #endif
 }
+
+Failure notWritten(const QString &path, const QString &why) {
+    return Failure(QStringLiteral("Impossibile scrivere il file PDF \"%1\": %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+// A PDF as the engine ends it: its header, the cross-reference table where
+// the trailer says, and the end marker. A write lost on the way (a full
+// disk) leaves one of them missing or out of place.
+bool wholePdf(const QByteArray &bytes) {
+    if (!bytes.startsWith("%PDF-"))
+        return false;
+    qsizetype end = bytes.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(bytes.at(end - 1))))
+        --end;
+    if (end < 5 || bytes.mid(end - 5, 5) != "%%EOF")
+        return false;
+    const qsizetype marker = bytes.lastIndexOf("startxref");
+    if (marker < 0)
+        return false;
+    bool ok = false;
+    const qint64 offset = bytes.mid(marker + 9, 24).trimmed().split('\n').first().trimmed().toLongLong(&ok);
+    return ok && offset > 0 && offset < marker && bytes.mid(offset, 4) == "xref";
+}
+}
+
+QString proposedFile(const QString &documentName) {
+    QString name = documentName;
+    for (QChar &c : name)
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = u'-';
+    // Nor may a name end in a dot or a blank where the folder is shared with Windows.
+    while (!name.isEmpty() && (name.back() == u'.' || name.back().isSpace()))
+        name.chop(1);
+    name = name.trimmed();
+    return ProgramFolder::file((name.isEmpty() ? QStringLiteral("Stampa") : name) + QStringLiteral(".pdf"));
+}
+
+FileOutput::FileOutput(QPrinter &printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    m_target = QFileInfo(printer.outputFileName()).absoluteFilePath();
+    // A name of its own beside the file, the engine writing into it.
+    QTemporaryFile aside(m_target + QStringLiteral(".XXXXXX"));
+    aside.setAutoRemove(false);
+    if (!aside.open())
+        throw notWritten(m_target, QFileInfo(m_target).absoluteDir().exists()
+                                       ? QStringLiteral("la cartella non permette di creare il file")
+                                       : QStringLiteral("la cartella che deve contenerlo non esiste"));
+    m_temporary = aside.fileName();
+    aside.close();
+    printer.setOutputFileName(m_temporary);
+}
+
+FileOutput::~FileOutput() {
+    if (!m_committed && !m_temporary.isEmpty())
+        QFile::remove(m_temporary);
+}
+
+void FileOutput::commit() {
+    if (!active())
+        return;
+    QFile file(m_temporary);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !wholePdf(bytes))
+        throw notWritten(m_target, QStringLiteral("il documento non \u00E8 stato scritto per intero, forse perch\u00E9 "
+                                                  "lo spazio sul disco \u00E8 esaurito"));
+    if (!WholeFile::synced(file.handle()))
+        throw notWritten(m_target, QStringLiteral("il documento non \u00E8 stato scritto per intero sul disco"));
+    file.close();
+    if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
+        throw notWritten(m_target, QStringLiteral("il file esistente non ha potuto essere sostituito"));
+    m_committed = true;
 }
 
 bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent) {
@@ -51,8 +133,7 @@ bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent) {
     } else if (printer.outputFileName().isEmpty()) {
         // No queue: the dialog opens on "Print to File (PDF)"; the file it
         // proposes lies in the program's folder with the other documents.
-        printer.setOutputFileName(ProgramFolder::file(
-            (printer.docName().isEmpty() ? QStringLiteral("Stampa") : printer.docName()) + QStringLiteral(".pdf")));
+        printer.setOutputFileName(proposedFile(printer.docName()));
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, qMax(1, pageCount));

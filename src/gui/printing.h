@@ -16,6 +16,32 @@ namespace Printing {
 // nor to a file.
 bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent);
 
+// The PDF file the dialog proposes for a document of that name, in the
+// program's folder: characters no file name may hold become "-".
+QString proposedFile(const QString &documentName);
+
+// A job the dialog sent to a PDF file: the print engine writes a temporary
+// beside the file, and commit() puts it in place only when it is whole, so
+// a full disk never leaves the file of that name cut or half overwritten.
+// Nothing happens for a job sent to a printer queue.
+class FileOutput {
+public:
+    explicit FileOutput(QPrinter &printer);
+    ~FileOutput();  // removes a temporary not put in place
+    FileOutput(const FileOutput &) = delete;
+    FileOutput &operator=(const FileOutput &) = delete;
+
+    bool active() const { return !m_target.isEmpty(); }
+    // After the painter has ended. Raises Failure, naming the file, when the
+    // document was not written whole or cannot be put in its place.
+    void commit();
+
+private:
+    QString m_target;
+    QString m_temporary;
+    bool m_committed = false;
+};
+
 // Tests: while a PdfRedirect lives, choosePrinter shows no dialog and points
 // the printer at `path` (a PDF file); `accept` false plays a cancelled dialog
 // and `copies` the number of copies chosen.

@@ -526,6 +526,7 @@ private:
 PreparedReport ReportTemplate::prepare() const {
     PreparedReport report;
     report.reportName = m_name;
+    report.documentName = documentName();
     report.pageSize = pageSize();
     const QRectF area = printableArea();
 

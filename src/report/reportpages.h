@@ -61,6 +61,7 @@ struct PdfInfo {
 class PreparedReport {
 public:
     QString reportName;
+    QString documentName;       // the print job's name and the file it proposes
     QSizeF pageSize;            // mm
     QList<PreparedPage> pages;
 

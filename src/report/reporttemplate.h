@@ -97,6 +97,10 @@ public:
 
     QString reportName() const { return m_name; }
     void setReportName(const QString &name) { m_name = name; }
+    // What this filled document is called where it is saved or queued
+    // ("Contratto 42 - Rossi Mario"); empty: the report name.
+    QString documentName() const { return m_documentName.isEmpty() ? m_name : m_documentName; }
+    void setDocumentName(const QString &name) { m_documentName = name; }
 
     // Page: A4, orientation, margins in mm.
     void setOrientation(Orientation orientation) { m_orientation = orientation; }
@@ -148,6 +152,7 @@ private:
     ReportObject &object(const QString &name, ObjectKind kind);
 
     QString m_name;
+    QString m_documentName;
     Orientation m_orientation = Portrait;
     QMarginsF m_margins{10, 10, 10, 10};
     std::deque<ReportObject> m_objects;

@@ -136,6 +136,12 @@ ReportTemplate makeTemplate() {
 
 void fill(ReportTemplate &r, const Record &s, const QImage &logo, const QDateTime &printedAt) {
     r.setOrientation(ReportTemplate::Portrait);
+    QString name = QStringLiteral("Scheda Intervento");
+    if (!s["NumScheda"].isEmpty())
+        name += u' ' + s["NumScheda"];
+    if (!s["Data"].isEmpty())
+        name += QStringLiteral(" del ") + s["Data"];
+    r.setDocumentName(name);
     r.setPicture(QStringLiteral("imgLogo"), logo);
     const auto set = [&r](const char *memo, const QString &text) { r.setText(QLatin1String(memo), text); };
     set("txtNumScheda", QStringLiteral("Scheda Intervento n. ") + s["NumScheda"]);

@@ -143,8 +143,11 @@ private slots:
         QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(u'\n')));
         QCOMPARE(answer.shown, 1);
         QVERIFY(answer.fileFieldEnabled);
-        if (answer.destinations.size() == 1)  // no queue: only the file, proposed in the program folder
-            QCOMPARE(answer.proposedFile, folder.file(QStringLiteral("Contratto di Manutenzione.pdf")));
+        // No queue: only the file, proposed in the program folder under the
+        // contract's number and customer, "<" and ">" replaced.
+        if (answer.destinations.size() == 1)
+            QCOMPARE(answer.proposedFile,
+                     folder.file(QStringLiteral("Contratto 103 - Caff\u00E8 Roma di Bianchi & C. -snc-.pdf")));
         QVERIFY(QFile::exists(pdf));
         const QString text = pdfText(pdf);
         for (const QString &e : expectedTexts())
@@ -166,7 +169,7 @@ private slots:
         QTest::mouseClick(card.cmdStampa, Qt::LeftButton);
         QCOMPARE(cancel.shown, 1);
         QVERIFY(messages.shown.isEmpty());
-        QVERIFY(!QFile::exists(folder.file(QStringLiteral("Contratto di Manutenzione.pdf"))));
+        QVERIFY(QDir(folder.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void previewAndCancelProduceNothingOnTheCard() {

@@ -256,6 +256,8 @@ private slots:
         Printing::PdfRedirect printer(pdf);
         QTest::mouseClick(screen.btnStampa, Qt::LeftButton);
         QCOMPARE(printer.dialogs, 1);
+        // The job, and the file the dialog proposes, are named after the list.
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Scadenzario manutenzioni"));
         QVERIFY(pdfInfo(pdf, QStringLiteral("Pages")).toInt() >= 3);
         const QString size = pdfInfo(pdf, QStringLiteral("Page size"));
         QVERIFY2(size.startsWith(QStringLiteral("842")) || size.startsWith(QStringLiteral("841.89")), qPrintable(size));

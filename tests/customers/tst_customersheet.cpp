@@ -147,6 +147,21 @@ private slots:
         }
     }
 
+    // "Stampa" with no printer queue: the dialog proposes the sheet under the
+    // customer's name, in the program's folder, and writes it there.
+    void printProposesTheCustomersSheet() {
+        card->setText("txtCliente", QStringLiteral("Rossi Mario"));
+        Messages::Recorder messages;
+        const QString pdf = folder->file(QStringLiteral("scelto.pdf"));
+        PrintDialogAnswer answer(pdf);
+        QTest::mouseClick(card->cmdStampa, Qt::LeftButton);
+        QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join(u'\n')));
+        QCOMPARE(answer.shown, 1);
+        if (answer.destinations.size() == 1)
+            QCOMPARE(answer.proposedFile, folder->file(QStringLiteral("Scheda informativa - Rossi Mario.pdf")));
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Cognome e nome: Rossi Mario")));
+    }
+
     void previewOpensTheSheet() {
         bool previewShown = false;
         QTimer::singleShot(0, [&] {

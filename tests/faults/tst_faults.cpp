@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -52,6 +53,21 @@ const QList<QPair<int, const char *>> errors = {
 
 using Files = QMap<QString, QByteArray>;
 
+// Qt's print engine stamps each PDF with the moment and a fresh identifier:
+// those are zeroed, so that the same document printed twice compares equal.
+QByteArray stablePdf(const QByteArray &bytes) {
+    static const QRegularExpression stamps(QStringLiteral(
+        "/CreationDate \\(D:[^)]*\\)|xmp:(?:CreateDate|ModifyDate)=\"[^\"]*\"|/ID \\[[^\\]]*\\]|uuid:[0-9a-fA-F-]+"));
+    QString text = QString::fromLatin1(bytes);
+    for (auto it = stamps.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i)
+            if (text[i].isLetterOrNumber())
+                text[i] = u'0';
+    }
+    return text.toLatin1();
+}
+
 Files snapshot(const QString &root) {
     Files files;
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -59,7 +75,8 @@ Files snapshot(const QString &root) {
         const QString path = it.next();
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
-            files.insert(QDir(root).relativeFilePath(path), f.readAll());
+            files.insert(QDir(root).relativeFilePath(path),
+                         path.endsWith(QLatin1String(".pdf")) ? stablePdf(f.readAll()) : f.readAll());
     }
     return files;
 }
@@ -365,12 +382,11 @@ private:
             {QStringLiteral("contract print"), [=] { contractCard(); },
              [=] {
                  Printing::PdfRedirect printer(pdfOut);
-                 QFile::remove(pdfOut);
                  inDialog<TfrmStampaCon>([] { click(frmContratto->cmdStampa); }, [](TfrmStampaCon &d) {
                      click(d.findChild<QPushButton *>(QStringLiteral("btnStampa")));
                      return QString();
                  });
-                 return QString::number(QFileInfo(pdfOut).size() > 0);
+                 return QString();
              }},
             {QStringLiteral("customer save"),
              [=] { customerCard(); frmClienti->setText("txtMarca", QStringLiteral("Baxi nuova")); },
@@ -469,15 +485,16 @@ private slots:
         QVERIFY(green.save(logoSource, "JPG"));
         attachmentSource = folder->file(QStringLiteral("Sorgenti/verbale.pdf"));
         folder->writeBytes(QStringLiteral("Sorgenti/verbale.pdf"), "%PDF verbale firmato");
+        // "Print to File" over an older document of that name.
+        pdfOut = folder->file(QStringLiteral("Contratto.pdf"));
+        folder->writeBytes(QFileInfo(pdfOut).fileName(), "%PDF-1.4\n% an older print\n%%EOF\n");
         initial = snapshot(folder->path());
-        pdfOut = QDir::temp().filePath(QStringLiteral("ordivo-faults-%1.pdf").arg(QCoreApplication::applicationPid()));
         Startup::createScreens();
         faults_watch(QFile::encodeName(folder->path()).constData());
     }
     void cleanupTestCase() {
         faults_watch(nullptr);
         Startup::destroyScreens();
-        QFile::remove(pdfOut);
         folder.reset();
     }
 

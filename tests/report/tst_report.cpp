@@ -117,6 +117,9 @@ private slots:
     void printHonoursDialog_data();
     void printHonoursDialog();
     void printDialogOpensWithoutPrinterQueue();
+    void printToFileProposesTheDocumentsName_data();
+    void printToFileProposesTheDocumentsName();
+    void printToFileOnAFullDiskKeepsTheOlderFile();
     void bandsKeepTogetherStartPagesAndNumberThem();
     void previewOpensModallyAndCloses();
 };
@@ -379,6 +382,73 @@ void TestReport::printDialogOpensWithoutPrinterQueue() {
         QCOMPARE(answer.destinations.size(), 1);
     QVERIFY(recorder.texts().isEmpty());
     QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), report.pageCount());
+}
+
+// The file the dialog proposes tells the document, in the program's folder,
+// with what no file name may hold replaced.
+void TestReport::printToFileProposesTheDocumentsName_data() {
+    QTest::addColumn<QString>("documentName");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("contract") << "Contratto 42 - Rossi Mario" << "Contratto 42 - Rossi Mario.pdf";
+    QTest::newRow("date") << "Scheda Intervento 57 del 14/03/2026" << "Scheda Intervento 57 del 14-03-2026.pdf";
+    QTest::newRow("forbidden characters") << "Rossi: \"Figli\" <snc>\\*?|" << "Rossi- -Figli- -snc-----.pdf";
+    QTest::newRow("trailing dot and blank") << "Ditta Rossi s.n.c. " << "Ditta Rossi s.n.c.pdf";
+    QTest::newRow("nothing left") << " " << "Stampa.pdf";
+}
+
+void TestReport::printToFileProposesTheDocumentsName() {
+    QFETCH(QString, documentName);
+    QFETCH(QString, file);
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer queue is set up here: the dialog opens on the printer, proposing no file");
+    ProgramFolderFixture folder;
+    ReportTemplate t(QStringLiteral("Prova"));
+    t.addText(QStringLiteral("txtCampo"), {2, 2, 100, 5}, TextStyle(), RichText::plain(QStringLiteral("uno")));
+    t.setDocumentName(documentName);
+    const PreparedReport report = t.prepare();
+    Messages::Recorder recorder;
+    PrintDialogAnswer answer(folder.file(QStringLiteral("scelto.pdf")));
+    QVERIFY(Messages::guarded(nullptr, [&] { QVERIFY(report.print(nullptr)); }));
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.proposedFile, folder.file(file));
+    QCOMPARE(Printing::proposedFile(documentName), folder.file(file));
+}
+
+// "Print to File" onto a full disk: the user is told, naming the file, and
+// the older file of that name stays whole; with room again it is replaced.
+void TestReport::printToFileOnAFullDiskKeepsTheOlderFile() {
+    SmallFileSystem disk(256 * 1024);
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString path = disk.file(QStringLiteral("Scadenzario.pdf"));
+    const QByteArray older = "%PDF-1.4\n% the schedule printed yesterday\n%%EOF\n";
+    disk.writeBytes(QStringLiteral("Scadenzario.pdf"), older);
+    disk.fill();
+    const PreparedReport report = listTemplate(numberedLines(200)).prepare();
+    Messages::Recorder recorder;
+    {
+        PrintDialogAnswer answer(path);
+        QVERIFY(!Messages::guarded(nullptr, [&] { report.print(nullptr); }));
+        QCOMPARE(answer.shown, 1);
+        QCOMPARE(answer.overwriteQuestions, 1);
+    }
+    QCOMPARE(recorder.shown.size(), 1);
+    QVERIFY2(recorder.last().text.startsWith(QStringLiteral("Impossibile scrivere il file PDF \"%1\": ").arg(path)),
+             qPrintable(recorder.last().text));
+    QVERIFY(recorder.last().text.endsWith(u'.'));
+    QCOMPARE(disk.bytes(QStringLiteral("Scadenzario.pdf")), older);
+    QStringList files = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QCOMPARE(files, QStringList({QStringLiteral("Scadenzario.pdf"), QStringLiteral("riempitivo")}));
+
+    QVERIFY(QFile::remove(disk.file(QStringLiteral("riempitivo"))));
+    {
+        PrintDialogAnswer answer(path);
+        QVERIFY(Messages::guarded(nullptr, [&] { QVERIFY(report.print(nullptr)); }));
+    }
+    QCOMPARE(recorder.shown.size(), 1);
+    QCOMPARE(pdfInfo(path, QStringLiteral("Pages")).toInt(), report.pageCount());
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Scadenzario.pdf")});
 }
 
 // A block kept together moves whole to the next page, a band that starts a

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -171,6 +172,13 @@ PrintDialogAnswer::PrintDialogAnswer(const QString &path) : m_path(path), m_time
     m_timer->setInterval(10);
     QObject::connect(m_timer, &QTimer::timeout, [this] {
         QWidget *modal = QApplication::activeModalWidget();
+        // The dialog asks before printing over an existing file: the user agrees.
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->button(QMessageBox::Yes)) {
+            m_timer->stop();
+            ++overwriteQuestions;
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            return;
+        }
         if (modal && modal->inherits("QPrintDialog")) {
             m_timer->stop();
             answer(modal);
@@ -202,7 +210,9 @@ void PrintDialogAnswer::answer(QWidget *dialog) {
     fileFieldEnabled = file->isEnabled();
     file->selectAll();
     QTest::keyClicks(file, m_path);
+    m_timer->start();
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    m_timer->stop();
 }
 
 QString enterChainFault(QWidget *screen, const QStringList &chain) {

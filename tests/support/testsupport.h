@@ -106,6 +106,7 @@ public:
     QStringList destinations;   // the printer list as the dialog offered it
     QString proposedFile;       // the output file the dialog proposed
     bool fileFieldEnabled = false;  // the output file could be typed
+    int overwriteQuestions = 0;     // "already exists, overwrite?" answered Yes
 
 private:
     void answer(QWidget *dialog);
