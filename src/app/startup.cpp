@@ -86,6 +86,9 @@ void wireEfficiencyReports() {
     QObject::connect(frmAvvio->imgDitta, &QAbstractButton::clicked, frmAvvio, [] { TfrmDatiDitta::open(frmAvvio); });
     opens(frmRapporto->cmdImporta, frmRapporto,
           [] { return withMode(new TfrmTrovaClienti(frmRapporto), "rapporto"); });
+    opens(frmRapporto->cmdTrova, frmRapporto,
+          [] { return withMode(new TfrmTrovaRapporti(frmRapporto), "rapporti"); });
+    opens(frmRapporto->cmdEsporta, frmRapporto, [] { return new TfrmExpRapporti(frmRapporto); });
     // The card shows itself blank first, then takes the sheet's data.
     QObject::connect(frmLavoro->btnRapporto, &QAbstractButton::clicked, frmLavoro, [] {
         const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
