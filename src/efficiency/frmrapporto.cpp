@@ -1,6 +1,7 @@
 #include "frmrapporto.h"
 
 #include "decimals.h"
+#include "frmstamparapporto.h"
 #include "modulefigures.h"
 #include "readingsgrid.h"
 #include "reportrecord.h"
@@ -133,6 +134,9 @@ void TfrmRapporto::connectActions() {
     connect(cmdEsci, &QAbstractButton::clicked, this, &QWidget::close);
     connect(cmdAllega, &QAbstractButton::clicked, this,
             [this] { TfrmAllegaCartella::open(this, QStringLiteral("rapporto")); });
+    connect(cmdStampa, &QAbstractButton::clicked, this, [this] { document<TfrmStampaRapporto>(); });
+    connect(cmdAnteprima, &QAbstractButton::clicked, this, [this] { document<TfrmAnteprimaRapporto>(); });
+    connect(cmdPDF, &QAbstractButton::clicked, this, [this] { document<TfrmCrea_PDF_Rapporto>(); });
     connect(cmdGuida, &QAbstractButton::clicked, this, [this] { showHelp(this, HelpTopic::General); });
     connect(btnDatiDitta, &QAbstractButton::clicked, this, [this] {
         TfrmDatiDitta::open(this);
@@ -174,6 +178,12 @@ void TfrmRapporto::connectActions() {
                 note->setPlainText(whole);
             });
     }
+}
+
+template <class Dialog>
+void TfrmRapporto::document() {
+    const Record report = record();
+    openDialog<Dialog>(this, [&](Dialog &d) { d.setReport(report); });
 }
 
 Record TfrmRapporto::record() const { return RecordBinding::record(this, Layouts::rapporto()); }

@@ -62,6 +62,7 @@ private:
     // Shows the page that holds `w` and gives it the focus.
     void reveal(QWidget *w);
     bool notesStored();
+    template <class Dialog> void document();
 
     FormConventions *m_conventions = nullptr;
     CardRecords m_records;
