@@ -10,10 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 #include <cctype>
-#include <cstdio>
 
 namespace Printing {
 
@@ -77,39 +75,29 @@ FileOutput::FileOutput(QPrinter &printer) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return;
     m_target = QFileInfo(printer.outputFileName()).absoluteFilePath();
-    // A name of its own beside the file, the engine writing into it.
-    QTemporaryFile aside(m_target + QStringLiteral(".XXXXXX"));
-    aside.setAutoRemove(false);
-    if (!aside.open())
-        throw notWritten(m_target, QFileInfo(m_target).absoluteDir().exists()
-                                       ? QStringLiteral("la cartella non permette di creare il file")
-                                       : QStringLiteral("la cartella che deve contenerlo non esiste"));
-    m_temporary = aside.fileName();
-    aside.close();
-    printer.setOutputFileName(m_temporary);
+    // The engine writes into the program's own temporary beside the file.
+    m_aside = std::make_unique<WholeFile::Aside>(m_target);
+    if (m_aside->temporaryPath().isEmpty())
+        throw notWritten(m_target, m_aside->reason());
+    printer.setOutputFileName(m_aside->temporaryPath());
 }
 
-FileOutput::~FileOutput() {
-    if (!m_committed && !m_temporary.isEmpty())
-        QFile::remove(m_temporary);
-}
+FileOutput::~FileOutput() = default;
 
 void FileOutput::commit() {
     if (!active())
         return;
-    QFile file(m_temporary);
+    QFile file(m_aside->temporaryPath());
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || !wholePdf(bytes))
         throw notWritten(m_target, QStringLiteral("il documento non \u00E8 stato scritto per intero, forse perch\u00E9 "
                                                   "lo spazio sul disco \u00E8 esaurito"));
-    if (!WholeFile::synced(file.handle()))
-        throw notWritten(m_target, QStringLiteral("il documento non \u00E8 stato scritto per intero sul disco"));
     file.close();
-    if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0)
-        throw notWritten(m_target, QStringLiteral("il file esistente non ha potuto essere sostituito"));
-    m_committed = true;
+    QString reason;
+    if (!m_aside->commit(&reason))
+        throw notWritten(m_target, reason);
 }
 
 bool choosePrinter(QPrinter &printer, int pageCount, QWidget *parent) {

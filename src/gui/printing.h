@@ -3,7 +3,11 @@
 // shows the platform's print dialog, which lists the printer queues and, on
 // Linux, always offers printing to a PDF file too; tests may redirect the job
 // to a PDF file with no dialog, so they run the same code that prints.
+#include "platform/wholefile.h"
+
 #include <QString>
+
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -38,8 +42,7 @@ public:
 
 private:
     QString m_target;
-    QString m_temporary;
-    bool m_committed = false;
+    std::unique_ptr<WholeFile::Aside> m_aside;
 };
 
 // Tests: while a PdfRedirect lives, choosePrinter shows no dialog and points

@@ -236,6 +236,40 @@ bool write(const QString &givenPath, const std::function<bool(QIODevice &)> &pro
     return writeInPlace(path, content.data(), reason);
 }
 
+Aside::Aside(const QString &path) : m_path(finalPath(path)) {
+    const QFileInfo target(m_path);
+    if (target.exists() && !target.isFile()) {
+        m_reason = notAFile;
+        return;
+    }
+    clearTemporaries(target.absoluteDir(), target.fileName());
+    m_fd = createTemporary(m_path, &m_temporary);
+    if (m_fd < 0) {
+        m_temporary.clear();
+        m_reason = openReason(m_path);
+    }
+}
+
+Aside::~Aside() {
+    if (m_fd >= 0) {
+        ::unlink(encoded(m_temporary).constData());
+        ::close(m_fd);
+    }
+}
+
+bool Aside::commit(QString *reason) {
+    if (m_fd < 0)
+        return fail(reason, m_reason.isEmpty() ? notWritten : m_reason);
+    if (!synced(m_fd))
+        return fail(reason, notWritten);
+    if (::rename(encoded(m_temporary).constData(), encoded(m_path).constData()) != 0)
+        return fail(reason, notReplaced);
+    ::close(m_fd);
+    m_fd = -1;
+    syncFolder(m_path);
+    return true;
+}
+
 void removeLeftovers(const QString &programFolder) {
     const QDir folder(programFolder);
     clearTemporaries(folder, QString());

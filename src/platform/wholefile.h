@@ -20,6 +20,28 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason = nullp
 // The content is produced into the device; `produce` returns false to give up.
 bool write(const QString &path, const std::function<bool(QIODevice &)> &produce, QString *reason = nullptr);
 
+// A file another writer fills by its path (the print engine): it writes into
+// the program's own temporary beside `path`, and commit() puts it in place,
+// synced, only when the caller has found it whole. Removed unless committed.
+class Aside {
+public:
+    explicit Aside(const QString &path);
+    ~Aside();
+    Aside(const Aside &) = delete;
+    Aside &operator=(const Aside &) = delete;
+
+    // Empty when no temporary could be made; then `reason()` says why.
+    QString temporaryPath() const { return m_temporary; }
+    QString reason() const { return m_reason; }
+    bool commit(QString *reason = nullptr);
+
+private:
+    QString m_path;
+    QString m_temporary;
+    QString m_reason;
+    int m_fd = -1; // held, with its lock, so that no clean-up takes it meanwhile
+};
+
 // Removes the temporaries that writers killed before their rename left in the
 // program folder and the folders in it; one that a running writer holds stays.
 // Each write clears those of its own file first.
