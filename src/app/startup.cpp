@@ -6,6 +6,8 @@
 #include "customerimport/frmimportaclienti.h"
 #include "customers/frmclienti.h"
 #include "efficiency/frmrapporto.h"
+#include "efficiency/frmscadenzerapporti.h"
+#include "customers/customerlists.h"
 #include "forms/recordbinding.h"
 #include "storage/layouts.h"
 #include "search/exportscreens.h"
@@ -27,24 +29,54 @@
 
 namespace Startup {
 
-void wireSearchAndExport();
-void wireEfficiencyReports();
+void wireContract();
+void wireCustomers();
+void wireWorkSheets();
+void wireCostCriteria();
+void wireMenu();
+void wireReportCard();
 
-// Dialogs are created by their openers each time, so only the single
-// instances come into being here.
+namespace {
+
+// Start-up makes only the login screen; every other single instance is made
+// the first time it is asked for, by name or through its global, and its
+// buttons that only the app can connect are wired then.
+template <class Screen>
+void declare(SingleScreen<Screen> &screen, void (*wire)() = nullptr) {
+    ScreenRegistry::declare(QLatin1String(screen.name()), [wire]() -> QWidget * {
+        auto *made = new Screen;
+        if (wire)
+            wire();
+        return made;
+    });
+}
+
+// The report card, made on first use like the others.
+TfrmRapporto *reportCard() {
+    ScreenRegistry::find(QStringLiteral("frmRapporto"));
+    return frmRapporto;
+}
+
+}
+
+// Dialogs are created by their openers each time; the single instances are
+// declared here in their order, the login screen first.
 void createScreens() {
     Formats::apply();
-    frmPassword = new TfrmPassword;
-    frmAvvio = new TfrmAvvio;
-    frmCambiaPassword = new TfrmCambiaPassword;
-    frmContratto = new TfrmContratto;
-    frmMenuLavoro = new TfrmMenuLavoro;
-    frmMenuRiepCosti = new TfrmMenuRiepCosti;
-    frmLavoro = new TfrmLavoro;
-    frmClienti = new TfrmClienti;
-    frmRapporto = new TfrmRapporto;
-    wireSearchAndExport();
-    wireEfficiencyReports();
+    declare(frmPassword);
+    declare(frmAvvio, wireMenu);
+    declare(frmCambiaPassword);
+    declare(frmContratto, wireContract);
+    declare(frmMenuLavoro);
+    declare(frmMenuRiepCosti, wireCostCriteria);
+    declare(frmLavoro, wireWorkSheets);
+    declare(frmClienti, wireCustomers);
+    ScreenRegistry::declare(QStringLiteral("frmRapporto"), []() -> QWidget * {
+        frmRapporto = new TfrmRapporto;
+        wireReportCard();
+        return frmRapporto;
+    });
+    frmPassword.get();
 }
 
 // The cards lie beside the search screens in the layers, so the buttons that
@@ -62,39 +94,52 @@ QDialog *withMode(SearchScreen *screen, const char *mode) {
     return screen;
 }
 
-void wireSearchAndExport() {
-    const auto sheets = [] { return frmLavoro->lblFile->text(); };
+void wireContract() {
     opens(frmContratto->cmdTrova, frmContratto,
           [] { return withMode(new TfrmTrovaContratti(frmContratto), "contratti"); });
     opens(frmContratto->cmdImporta, frmContratto,
           [] { return withMode(new TfrmTrovaClienti(frmContratto), "contratto"); });
+    opens(frmContratto->cmdEsporta, frmContratto, [] { return new TfrmExpContratti(frmContratto); });
+}
+
+void wireCustomers() {
     opens(frmClienti->cmdTrova, frmClienti, [] { return withMode(new TfrmTrovaClienti(frmClienti), "clienti"); });
+    opens(frmClienti->cmdEsporta, frmClienti, [] { return new TfrmExpClienti(frmClienti); });
+    opens(frmClienti->cmdImportaFoglio, frmClienti, [] { return new TfrmImportaClienti(frmClienti); });
+    TfrmScadenzario::openEfficiencyChecks = [](QWidget *owner) { openDialog<TfrmScadenzeRapporti>(owner); };
+}
+
+void wireWorkSheets() {
+    const auto sheets = [] { return frmLavoro->lblFile->text(); };
     opens(frmLavoro->cmdImporta, frmLavoro, [] { return withMode(new TfrmTrovaClienti(frmLavoro), "lavoro"); });
     opens(frmLavoro->cmdTrova, frmLavoro,
           [=] { return withMode(new TfrmTrovaLavoro(frmLavoro, sheets()), "lavoro"); });
-    opens(frmMenuRiepCosti->impCodTariffa, frmMenuRiepCosti,
-          [] { return withMode(new TfrmTrovaClienti(frmMenuRiepCosti), "riepilogo"); });
-    opens(frmContratto->cmdEsporta, frmContratto, [] { return new TfrmExpContratti(frmContratto); });
-    opens(frmClienti->cmdEsporta, frmClienti, [] { return new TfrmExpClienti(frmClienti); });
-    opens(frmClienti->cmdImportaFoglio, frmClienti, [] { return new TfrmImportaClienti(frmClienti); });
     opens(frmLavoro->cmdEsporta, frmLavoro, [=] { return new TfrmExpLavoro(frmLavoro, sheets()); });
+    // The report card shows itself blank first, then takes the sheet's data.
+    QObject::connect(frmLavoro->btnRapporto, &QAbstractButton::clicked, frmLavoro, [] {
+        const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
+        TfrmRapporto *card = reportCard();
+        frmLavoro->switchTo(card);
+        card->newFromWorkSheet(sheet);
+    });
 }
 
-// The firm's data screen and the report card lie beside the menu and the
-// other cards in the layers: their openers are wired here.
-void wireEfficiencyReports() {
+void wireCostCriteria() {
+    opens(frmMenuRiepCosti->impCodTariffa, frmMenuRiepCosti,
+          [] { return withMode(new TfrmTrovaClienti(frmMenuRiepCosti), "riepilogo"); });
+}
+
+// The firm's data screen lies beside the menu in the layers.
+void wireMenu() {
     QObject::connect(frmAvvio->imgDitta, &QAbstractButton::clicked, frmAvvio, [] { TfrmDatiDitta::open(frmAvvio); });
+}
+
+void wireReportCard() {
     opens(frmRapporto->cmdImporta, frmRapporto,
           [] { return withMode(new TfrmTrovaClienti(frmRapporto), "rapporto"); });
     opens(frmRapporto->cmdTrova, frmRapporto,
           [] { return withMode(new TfrmTrovaRapporti(frmRapporto), "rapporti"); });
     opens(frmRapporto->cmdEsporta, frmRapporto, [] { return new TfrmExpRapporti(frmRapporto); });
-    // The card shows itself blank first, then takes the sheet's data.
-    QObject::connect(frmLavoro->btnRapporto, &QAbstractButton::clicked, frmLavoro, [] {
-        const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
-        frmLavoro->switchTo(frmRapporto);
-        frmRapporto->newFromWorkSheet(sheet);
-    });
 }
 
 void showFirstScreen() {
@@ -104,22 +149,13 @@ void showFirstScreen() {
     frmPassword->txtPassword->setFocus(Qt::OtherFocusReason);
 }
 
-template <class Screen>
-void destroy(Screen *&screen) {
-    delete screen;
-    screen = nullptr;
-}
-
+// Those made, the last made first; the rest never were.
 void destroyScreens() {
-    destroy(frmRapporto);
-    destroy(frmClienti);
-    destroy(frmLavoro);
-    destroy(frmMenuRiepCosti);
-    destroy(frmMenuLavoro);
-    destroy(frmContratto);
-    destroy(frmCambiaPassword);
-    destroy(frmAvvio);
-    destroy(frmPassword);
+    for (const char *name : {"frmRapporto", "frmClienti", "frmLavoro", "frmMenuRiepCosti", "frmMenuLavoro",
+                             "frmContratto", "frmCambiaPassword", "frmAvvio", "frmPassword"})
+        delete ScreenRegistry::made(QLatin1String(name));
+    frmRapporto = nullptr;
+    ScreenRegistry::clear();
 }
 
 }

@@ -28,7 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TfrmContratto *frmContratto = nullptr;
+SingleScreen<TfrmContratto> frmContratto{"frmContratto"};
 
 namespace {
 

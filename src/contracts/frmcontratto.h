@@ -54,4 +54,4 @@ private:
     CardRecords m_records;
 };
 
-extern TfrmContratto *frmContratto;
+extern SingleScreen<TfrmContratto> frmContratto;

@@ -28,7 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmClienti *frmClienti = nullptr;
+SingleScreen<TfrmClienti> frmClienti{"frmClienti"};
 
 namespace {
 

@@ -54,4 +54,4 @@ private:
     CardRecords m_records;
 };
 
-extern TfrmClienti *frmClienti;
+extern SingleScreen<TfrmClienti> frmClienti;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 #include "gui/style.h"
@@ -88,7 +89,39 @@ QHash<QString, QPointer<QWidget>> &screens() {
     static QHash<QString, QPointer<QWidget>> all;
     return all;
 }
+QHash<QString, std::function<QWidget *()>> &makers() {
+    static QHash<QString, std::function<QWidget *()>> all;
+    return all;
+}
+QSet<QString> &making() {
+    static QSet<QString> names;
+    return names;
+}
 }
 void add(QWidget *screen) { screens().insert(screen->objectName(), screen); }
-QWidget *find(const QString &objectName) { return screens().value(objectName); }
+void declare(const QString &objectName, std::function<QWidget *()> make) { makers().insert(objectName, make); }
+QWidget *made(const QString &objectName) { return screens().value(objectName); }
+QWidget *find(const QString &objectName) {
+    if (QWidget *screen = made(objectName))
+        return screen;
+    const auto maker = makers().constFind(objectName);
+    // A screen asking for itself while it is being made gets what is there.
+    if (maker == makers().cend() || making().contains(objectName))
+        return nullptr;
+    making().insert(objectName);
+    QWidget *screen = (*maker)();
+    making().remove(objectName);
+    screens().insert(objectName, screen);
+    return screen;
+}
+void put(const QString &objectName, QWidget *screen) {
+    if (screen)
+        screens().insert(objectName, screen);
+    else
+        screens().remove(objectName);
+}
+void clear() {
+    screens().clear();
+    makers().clear();
+}
 }

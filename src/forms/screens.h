@@ -4,6 +4,7 @@
 // fixed windows without title-bar buttons, created afresh by their opener.
 #include <QDialog>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -46,11 +47,43 @@ private:
 // A hidden hand-over field (lblMemory, lblPosizione, lblFile01...).
 QLabel *handOverField(QWidget *parent, const QString &name, const QString &text = QString());
 
-// Looks a working screen up by its instance name ("frmContratto").
+// The single-instance screens, by their instance names ("frmContratto").
+// Start-up declares how each is made and makes only the login screen; any
+// other is made the first time it is asked for, and only once.
 namespace ScreenRegistry {
+// Each working and access screen enters itself as it is made.
 void add(QWidget *screen);
+// How the screen of that name is made when first asked for.
+void declare(const QString &objectName, std::function<QWidget *()> make);
+// The screen of that name, made now if it is declared and not made yet.
 QWidget *find(const QString &objectName);
+// The screen of that name if it has been made; never makes it.
+QWidget *made(const QString &objectName);
+// Sets the screen of that name (null: none), as a test does with its own.
+void put(const QString &objectName, QWidget *screen);
+// Forgets every screen and declaration (end of the run).
+void clear();
 }
+
+// The global instance of a single-instance screen (frmContratto): reads as
+// the pointer it stands for, the screen being made on first use.
+template <class Screen>
+class SingleScreen {
+public:
+    explicit constexpr SingleScreen(const char *objectName) : m_name(objectName) {}
+    Screen *get() const { return qobject_cast<Screen *>(ScreenRegistry::find(QLatin1String(m_name))); }
+    Screen *operator->() const { return get(); }
+    operator Screen *() const { return get(); }
+    bool made() const { return ScreenRegistry::made(QLatin1String(m_name)); }
+    const char *name() const { return m_name; }
+    SingleScreen &operator=(Screen *screen) {
+        ScreenRegistry::put(QLatin1String(m_name), screen);
+        return *this;
+    }
+
+private:
+    const char *m_name;
+};
 
 // Opens a dialog as every opener does: a fresh instance owned by the opener,
 // prepared, shown modally, destroyed when it returns.

@@ -14,7 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 
-TfrmAvvio *frmAvvio = nullptr;
+SingleScreen<TfrmAvvio> frmAvvio{"frmAvvio"};
 
 namespace {
 QLabel *decoration(QWidget *parent, const QString &name, const QString &picture, const QRect &geometry) {

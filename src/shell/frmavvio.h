@@ -38,7 +38,7 @@ private:
     void openArea(const char *screen);
 };
 
-extern TfrmAvvio *frmAvvio;
+extern SingleScreen<TfrmAvvio> frmAvvio;
 
 // Ending the run: the login screen's "Esci", imgEsci and closing the menu.
 namespace Program {

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmCambiaPassword *frmCambiaPassword = nullptr;
+SingleScreen<TfrmCambiaPassword> frmCambiaPassword{"frmCambiaPassword"};
 
 TfrmCambiaPassword::TfrmCambiaPassword()
     : AccessScreen(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"), QSize(470, 330)) {

@@ -26,4 +26,4 @@ private:
     void refuse(const QString &message, std::initializer_list<QLineEdit *> emptied);
 };
 
-extern TfrmCambiaPassword *frmCambiaPassword;
+extern SingleScreen<TfrmCambiaPassword> frmCambiaPassword;

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-TfrmPassword *frmPassword = nullptr;
+SingleScreen<TfrmPassword> frmPassword{"frmPassword"};
 
 AccessScreen::AccessScreen(const QString &objectName, const QString &caption, QSize size)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {

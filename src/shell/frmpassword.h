@@ -1,6 +1,8 @@
 #pragma once
 // The login screen, the application's main window: the password opens the
 // main menu.
+#include "forms/screens.h"
+
 #include <QWidget>
 
 class FormConventions;
@@ -48,4 +50,4 @@ private:
     FormConventions *m_conventions;
 };
 
-extern TfrmPassword *frmPassword;
+extern SingleScreen<TfrmPassword> frmPassword;

@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TfrmLavoro *frmLavoro = nullptr;
+SingleScreen<TfrmLavoro> frmLavoro{"frmLavoro"};
 
 namespace {
 

@@ -54,4 +54,4 @@ private:
     CardRecords m_records;
 };
 
-extern TfrmLavoro *frmLavoro;
+extern SingleScreen<TfrmLavoro> frmLavoro;

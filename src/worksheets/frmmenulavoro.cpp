@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmMenuLavoro *frmMenuLavoro = nullptr;
+SingleScreen<TfrmMenuLavoro> frmMenuLavoro{"frmMenuLavoro"};
 
 TfrmMenuLavoro::TfrmMenuLavoro()
     : WorkingScreen(QStringLiteral("frmMenuLavoro"), QStringLiteral(" Ordivo - Emissione Schede di Lavoro")) {

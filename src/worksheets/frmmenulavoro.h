@@ -33,4 +33,4 @@ private:
     void btnApriRiepLavoroClick();
 };
 
-extern TfrmMenuLavoro *frmMenuLavoro;
+extern SingleScreen<TfrmMenuLavoro> frmMenuLavoro;

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmMenuRiepCosti *frmMenuRiepCosti = nullptr;
+SingleScreen<TfrmMenuRiepCosti> frmMenuRiepCosti{"frmMenuRiepCosti"};
 
 namespace {
 const QString kNeedsValidDate =

@@ -41,4 +41,4 @@ private:
     void stopWaiting();
 };
 
-extern TfrmMenuRiepCosti *frmMenuRiepCosti;
+extern SingleScreen<TfrmMenuRiepCosti> frmMenuRiepCosti;

@@ -77,6 +77,24 @@ private slots:
         folder.reset();
     }
 
+    // Start-up builds the login screen alone; any other screen is made the
+    // first time it is asked for, once, and is the one its name finds.
+    void startMakesOnlyTheLogin() {
+        QVERIFY(ScreenRegistry::made(QStringLiteral("frmPassword")));
+        for (const char *name : {"frmAvvio", "frmCambiaPassword", "frmContratto", "frmMenuLavoro", "frmMenuRiepCosti",
+                                 "frmLavoro", "frmClienti", "frmRapporto"})
+            QVERIFY2(!ScreenRegistry::made(QLatin1String(name)), name);
+        QWidget *card = ScreenRegistry::find(QStringLiteral("frmClienti"));
+        QVERIFY(card);
+        QCOMPARE(card->objectName(), QStringLiteral("frmClienti"));
+        QCOMPARE(ScreenRegistry::find(QStringLiteral("frmClienti")), card);
+        QCOMPARE(static_cast<QWidget *>(frmClienti), card);
+        int instances = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            instances += w->objectName() == QLatin1String("frmClienti");
+        QCOMPARE(instances, 1);
+    }
+
     void startShowsOnlyTheLogin() {
         Startup::showFirstScreen();
         QVERIFY(QTest::qWaitForWindowExposed(frmPassword));
