@@ -19,6 +19,9 @@ public:
     virtual void browse(NavButton button) = 0;
 
 protected:
-    // cmdPrimo, cmdIndietro, cmdAvanti and cmdUltimo browse the archive.
+    // cmdPrimo, cmdIndietro, cmdAvanti and cmdUltimo browse the archive; the
+    // card's keys press its buttons (Ctrl+S Salva, Ctrl+Home Primo...), even
+    // from a field that has a use of its own for the key.
     void connectNavigation();
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

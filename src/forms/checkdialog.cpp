@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 CheckDialog::CheckDialog(QWidget *owner, const Design &d)
     : DialogScreen(owner, QLatin1String(d.objectName), QString::fromUtf8(d.caption), QSize(520, 246), ScreenCentre),
@@ -40,6 +41,8 @@ CheckDialog::CheckDialog(QWidget *owner, const Design &d)
         conventions->transform({d.input}, d.transform);
     connect(btnControlla, &QPushButton::clicked, this, [this] { check(m_input->text()); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
+    // The input's key filter would swallow Esc before the dialog saw it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QDialog::reject);
     // Once the text fits again the field keeps to its own limit.
     connect(m_input, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.size() <= m_maxLength)

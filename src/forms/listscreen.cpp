@@ -8,6 +8,7 @@
 #include "gui/style.h"
 
 #include <QAbstractListModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -102,14 +103,29 @@ ListScreen::ListScreen(QWidget *owner, const Design &d)
     connect(btnTrova, &QPushButton::clicked, this, &ListScreen::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ListScreen::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::reject);
-    if (d.opensLines)
-        connect(lstRecords, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
-            if (index.isValid() && index.row() < int(lines().size())) {
-                const ListLine line = lines()[size_t(index.row())];
-                open(line);
-            }
-            accept();
-        });
+    if (d.opensLines) {
+        connect(lstRecords, &QListView::doubleClicked, this, &ListScreen::openLine);
+        lstRecords->installEventFilter(this); // Enter on a line opens it too
+    }
+}
+
+void ListScreen::openLine(const QModelIndex &index) {
+    if (index.isValid() && index.row() < int(lines().size())) {
+        const ListLine line = lines()[size_t(index.row())];
+        open(line);
+    }
+    accept();
+}
+
+bool ListScreen::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == lstRecords && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lstRecords->currentIndex().isValid()) {
+            openLine(lstRecords->currentIndex());
+            return true;
+        }
+    }
+    return DialogScreen::eventFilter(watched, event);
 }
 
 const ListLines &ListScreen::lines() const { return m_model->lines(); }

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QModelIndex;
 class QPushButton;
 class ListModel;
 
@@ -57,8 +58,11 @@ protected:
     virtual bool printout(QString &title, QStringList &lines);
     // Replaces the lines shown (a screen that lists on demand, not on show).
     void setLines(ListLines lines);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a double click or Enter on a line does, when the list opens its lines.
+    void openLine(const QModelIndex &index);
 
     ListModel *m_model;
     QString m_printTitle;

@@ -221,8 +221,14 @@ private slots:
     }
 
     // Two installations that give the same line: the one clicked is loaded,
-    // not the last of the archive.
+    // not the last of the archive. Enter on a line does what a double click does.
+    void doubleClickLoadsTheRecordOfItsLine_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("double click") << false;
+        QTest::newRow("Enter") << true;
+    }
     void doubleClickLoadsTheRecordOfItsLine() {
+        QFETCH(bool, enter);
         write({{"Rossi Mario", "", "Baxi", "1", "15/03/2025", "5", "No", "primo"},
                {"Rossi Mario", "", "Baxi", "1", "15/03/2025", "5", "No", "secondo"}});
         TfrmScadenzario screen(frmClienti);
@@ -233,7 +239,10 @@ private slots:
         const QModelIndex first = screen.lstRecords->model()->index(0, 0);
         const QRect where = screen.lstRecords->visualRect(first);
         QTest::mouseClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, where.center());
-        QTest::mouseDClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, where.center());
+        if (enter)
+            QTest::keyClick(screen.lstRecords, Qt::Key_Return);
+        else
+            QTest::mouseDClick(screen.lstRecords->viewport(), Qt::LeftButton, {}, where.center());
         QCOMPARE(frmClienti->lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(frmClienti->text("txtQuestioni"), QStringLiteral("primo"));
         QVERIFY(!screen.isVisible());
