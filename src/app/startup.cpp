@@ -6,6 +6,8 @@
 #include "customerimport/frmimportaclienti.h"
 #include "customers/frmclienti.h"
 #include "efficiency/frmrapporto.h"
+#include "efficiency/frmscadenzerapporti.h"
+#include "customers/customerlists.h"
 #include "forms/recordbinding.h"
 #include "storage/layouts.h"
 #include "search/exportscreens.h"
@@ -104,6 +106,7 @@ void wireCustomers() {
     opens(frmClienti->cmdTrova, frmClienti, [] { return withMode(new TfrmTrovaClienti(frmClienti), "clienti"); });
     opens(frmClienti->cmdEsporta, frmClienti, [] { return new TfrmExpClienti(frmClienti); });
     opens(frmClienti->cmdImportaFoglio, frmClienti, [] { return new TfrmImportaClienti(frmClienti); });
+    TfrmScadenzario::openEfficiencyChecks = [](QWidget *owner) { openDialog<TfrmScadenzeRapporti>(owner); };
 }
 
 void wireWorkSheets() {

@@ -67,7 +67,13 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
                                   QRect(488, 588, 200, 36));
     setTabOrder(btnCalendario, btnStampa); // left to right, as they sit
     connect(btnCalendario, &QPushButton::clicked, this, &TfrmScadenzario::btnCalendarioClick);
+    btnControlliEfficienza = Style::button(this, QStringLiteral("btnControlliEfficienza"),
+                                           QStringLiteral("Controlli di efficienza"), QRect(252, 588, 200, 36));
+    btnControlliEfficienza->setVisible(bool(openEfficiencyChecks));
+    connect(btnControlliEfficienza, &QPushButton::clicked, this, [this] { openEfficiencyChecks(this); });
 }
+
+std::function<void(QWidget *owner)> TfrmScadenzario::openEfficiencyChecks;
 
 TfrmRicontatta::TfrmRicontatta(QWidget *owner)
     : CustomerList(owner, {"frmRicontatta", " Riepilogo Clienti da ricontattare", "Riepilogo Clienti da ricontattare"},

@@ -36,6 +36,11 @@ public:
 
     QPushButton *btnCalendario;
     void btnCalendarioClick(); // customerlists_calendar.cpp
+
+    // The efficiency checks falling due, which the app opens from here (the
+    // reports lie beside the customers); the button shows only when set.
+    QPushButton *btnControlliEfficienza;
+    static std::function<void(QWidget *owner)> openEfficiencyChecks;
 };
 
 class TfrmRicontatta : public CustomerList {

@@ -1,6 +1,8 @@
 #include "frmrapporto.h"
 
 #include "decimals.h"
+#include "cadastrefile.h"
+#include "frmscadenzerapporti.h"
 #include "frmstamparapporto.h"
 #include "modulefigures.h"
 #include "readingsgrid.h"
@@ -23,6 +25,7 @@
 #include "validation/frmdatiditta.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +140,8 @@ void TfrmRapporto::connectActions() {
     connect(cmdStampa, &QAbstractButton::clicked, this, [this] { document<TfrmStampaRapporto>(); });
     connect(cmdAnteprima, &QAbstractButton::clicked, this, [this] { document<TfrmAnteprimaRapporto>(); });
     connect(cmdPDF, &QAbstractButton::clicked, this, [this] { document<TfrmCrea_PDF_Rapporto>(); });
+    connect(cmdCatasto, &QAbstractButton::clicked, this, &TfrmRapporto::cmdCatastoClick);
+    connect(cmdScadenze, &QAbstractButton::clicked, this, [this] { openDialog<TfrmScadenzeRapporti>(this); });
     connect(cmdGuida, &QAbstractButton::clicked, this, [this] { showHelp(this, HelpTopic::General); });
     connect(btnDatiDitta, &QAbstractButton::clicked, this, [this] {
         TfrmDatiDitta::open(this);
@@ -235,6 +240,44 @@ void TfrmRapporto::reveal(QWidget *w) {
     w->setFocus();
 }
 
+void TfrmRapporto::showField(const QString &name) {
+    if (const auto cell = Efficiency::readingCell(name)) {
+        reveal(grdLetture);
+        ReadingsGrid::focusCell(grdLetture, cell->first, cell->second);
+        return;
+    }
+    QWidget *field = findChild<QWidget *>(QStringLiteral("txt") + name);
+    if (!field) // the firm's data, kept on their own screen
+        field = btnDatiDitta;
+    // An answer's field is hidden: its first box takes the focus.
+    if (field->isHidden())
+        if (QWidget *box = findChild<QWidget *>(QStringLiteral("opt") + name + QStringLiteral("Si")))
+            field = box;
+    reveal(field);
+}
+
+void TfrmRapporto::cmdCatastoClick() {
+    const Record report = record();
+    FirmData::Firm firm;
+    if (!Messages::guarded(this, [&] { firm = FirmData::read(); }))
+        return;
+    const Efficiency::Cadastre::Firm maintainer{firm.reaUfficio, firm.reaNumero, firm.codiceFiscale};
+    if (const auto problem = Efficiency::Cadastre::missing(report, maintainer)) {
+        Messages::warning(this, problem->message);
+        showField(problem->field);
+        return;
+    }
+    const auto outcome = Efficiency::Cadastre::save(ProgramFolder::path(), report, maintainer);
+    if (!outcome.error.isEmpty()) {
+        Messages::error(this, outcome.error);
+        return;
+    }
+    Messages::information(this, QStringLiteral("Il file per il catasto degli impianti termici \u00E8 stato creato:"
+                                               "\r\n\r\n%1\r\n\r\nCaricarlo nel portale del catasto regionale "
+                                               "con la funzione di importazione dei rapporti di controllo.")
+                                    .arg(QDir::toNativeSeparators(outcome.path)));
+}
+
 void TfrmRapporto::blankCard() {
     const RecordLayout &layout = Layouts::rapporto();
     RecordBinding::write(this, layout, QStringList(layout.fieldCount()));
@@ -326,17 +369,7 @@ void TfrmRapporto::cmdSalvaClick() {
     const Record report = record();
     if (const auto problem = Efficiency::firstSaveProblem(report)) {
         Messages::warning(this, problem->message);
-        if (const auto cell = Efficiency::readingCell(problem->field)) {
-            reveal(grdLetture);
-            ReadingsGrid::focusCell(grdLetture, cell->first, cell->second);
-            return;
-        }
-        // An answer's field is hidden: its first box takes the focus.
-        QWidget *field = control(QByteArray("txt" + problem->field.toLatin1()).constData());
-        if (field->isHidden())
-            if (QWidget *box = findChild<QWidget *>(QStringLiteral("opt") + problem->field + QStringLiteral("Si")))
-                field = box;
-        reveal(field);
+        showField(problem->field);
         return;
     }
     for (const QString &warning : Efficiency::saveWarnings(report))

@@ -43,6 +43,7 @@ public:
     void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
+    void cmdCatastoClick();
     void browse(NavButton button) override;
 
     // The report as the card shows it, saved or not.
@@ -61,6 +62,8 @@ private:
     void updateFigures();
     // Shows the page that holds `w` and gives it the focus.
     void reveal(QWidget *w);
+    // The control of a record field (or the firm's data button), shown.
+    void showField(const QString &name);
     bool notesStored();
     template <class Dialog> void document();
 

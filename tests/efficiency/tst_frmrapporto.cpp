@@ -3,6 +3,8 @@
 #include "reportfixture.h"
 
 #include "efficiency/frmrapporto.h"
+#include "efficiency/frmscadenzerapporti.h"
+#include "storage/firmdata.h"
 #include "forms/recordbinding.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
@@ -13,6 +15,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -161,6 +165,9 @@ private slots:
         QVERIFY(!QFile::exists(folder->file(QStringLiteral("Rapporti.pro"))));
     }
 
+    void cadastreFile();
+    void dueChecksOpenTheReport();
+
     // A failing outcome asks first; a No keeps the report off the archive.
     void warningsAsked() {
         auto fields = ReportFixture::complete();
@@ -171,20 +178,69 @@ private slots:
         QTest::mouseClick(frmRapporto->cmdSalva, Qt::LeftButton);
         QCOMPARE(recorder.shown.size(), 1);
         QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Confirmation));
-        QVERIFY(!QFile::exists(folder->file(QStringLiteral("Rapporti.pro"))));
+        QVERIFY(frmRapporto->lblPosizione->text().isEmpty());
         recorder.confirmAnswer = true;
         QTest::mouseClick(frmRapporto->cmdSalva, Qt::LeftButton);
-        QCOMPARE(frmRapporto->lblPosizione->text(), QStringLiteral("1"));
+        QVERIFY(!frmRapporto->lblPosizione->text().isEmpty());
 
         frmRapporto->cmdNuovoClick();
         QVERIFY(cell(0, 0).isEmpty());
         saveScreenshot(frmRapporto, QStringLiteral("frmRapporto_empty"));
-        frmRapporto->browse(NavButton::First);
+        frmRapporto->browse(NavButton::Last);
         QCOMPARE(cell(2, 5), QStringLiteral("86,00"));
         QCOMPARE(frmRapporto->lblEsito->text(), QStringLiteral("No"));
         QCOMPARE(frmRapporto->text("txtMarca"), QStringLiteral("Vaillant"));
     }
 };
+
+void TestFrmRapporto::cadastreFile() {
+    load(ReportFixture::complete());
+    Messages::Recorder recorder;
+    QTest::mouseClick(frmRapporto->cmdCatasto, Qt::LeftButton);
+    QCOMPARE(recorder.shown.size(), 1);
+    QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Warning));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(frmRapporto->btnDatiDitta));
+    const QString file = folder->file(QStringLiteral("AllegatoII_CIT0012345_20261110.xml"));
+    QVERIFY(!QFile::exists(file));
+
+    FirmData::Firm firm;
+    firm.reaUfficio = QStringLiteral("TO");
+    firm.reaNumero = QStringLiteral("998877");
+    firm.codiceFiscale = QStringLiteral("12345670157");
+    FirmData::write(firm);
+    QTest::mouseClick(frmRapporto->cmdCatasto, Qt::LeftButton);
+    QCOMPARE(recorder.shown.size(), 2);
+    QCOMPARE(int(recorder.last().kind), int(Messages::Kind::Information));
+    QVERIFY(recorder.last().text.contains(QStringLiteral("AllegatoII_CIT0012345_20261110.xml")));
+    QVERIFY(QFile::exists(file));
+}
+
+// An overdue check is listed; a double click brings its report back.
+void TestFrmRapporto::dueChecksOpenTheReport() {
+    auto fields = ReportFixture::complete();
+    fields["DataControllo"] = "10/11/2020";
+    fields["Matricola"] = "SCADUTA-1";
+    load(fields);
+    Messages::Recorder recorder;
+    QTest::mouseClick(frmRapporto->cmdSalva, Qt::LeftButton);
+    const QString position = frmRapporto->lblPosizione->text();
+    QVERIFY(!position.isEmpty());
+    frmRapporto->cmdNuovoClick();
+
+    TfrmScadenzeRapporti list(frmRapporto);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    saveScreenshot(&list, QStringLiteral("frmScadenzeRapporti"));
+    int row = -1;
+    for (int i = 0; i < list.lines().size(); ++i)
+        if (list.lines()[i].text.contains(QStringLiteral("SCADUTA-1")))
+            row = i;
+    QVERIFY(row >= 0);
+    list.selectRow(row);
+    QTest::keyClick(list.lstRecords, Qt::Key_Return);
+    QCOMPARE(frmRapporto->text("txtMatricola"), QStringLiteral("SCADUTA-1"));
+    QCOMPARE(frmRapporto->lblPosizione->text(), position);
+}
 
 ORDIVO_TEST(TestFrmRapporto)
 #include "tst_frmrapporto.moc"
