@@ -142,7 +142,7 @@ void TfrmRapporto::connectActions() {
     connect(cmdPDF, &QAbstractButton::clicked, this, [this] { document<TfrmCrea_PDF_Rapporto>(); });
     connect(cmdCatasto, &QAbstractButton::clicked, this, &TfrmRapporto::cmdCatastoClick);
     connect(cmdScadenze, &QAbstractButton::clicked, this, [this] { openDialog<TfrmScadenzeRapporti>(this); });
-    connect(cmdGuida, &QAbstractButton::clicked, this, [this] { showHelp(this, HelpTopic::General); });
+    connect(cmdGuida, &QAbstractButton::clicked, this, [this] { showHelp(this, HelpTopic::EfficiencyReports); });
     connect(btnDatiDitta, &QAbstractButton::clicked, this, [this] {
         TfrmDatiDitta::open(this);
         showFirm();

@@ -139,7 +139,7 @@ const ResultColumn kResults[] = {
     {"lblRendimentoMinimo", "Minimo di legge %", 440, 110},
     {"lblRendimentoConfronto", "Medio + 2 punti %", 556, 110},
     {"lblEsito", "Esito", 672, 44},
-    {"lblCOCorretto", "CO corretto", 722, 60},
+    {"lblCOCorretto", "CO corr.", 722, 60},
     {"lblEsitoCO", "Esito", 788, 36},
 };
 

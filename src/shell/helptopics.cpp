@@ -241,6 +241,69 @@ const Paragraphs kImportCustomers = {
     "l'archivio resta com'era.",
 };
 
+const Paragraphs kEfficiencyReports = {
+    "Ad ogni controllo di efficienza energetica di un impianto termico con generatore a fiamma, il tecnico deve "
+    "compilare e firmare il Rapporto di controllo di efficienza energetica tipo 1 (gruppi termici) previsto dal "
+    "DPR 74/2013, lasciarne una copia firmata al responsabile dell'impianto e trasmetterlo al catasto regionale "
+    "degli impianti termici. La scheda dei Rapporti di Controllo, che si apre con il pulsante Rapporti di "
+    "efficienza del menu principale, segue le sezioni del modello nazionale, dalla A alla F, distribuite su "
+    "quattro pagine.",
+
+    "Nella prima pagina si indicano i dati identificativi dell'impianto e del suo responsabile, la documentazione "
+    "tecnica presente e il trattamento dell'acqua; il pulsante Importa Cliente riprende il nome e l'indirizzo "
+    "dall'archivio Clienti e impianti, mentre l'impresa di manutenzione è quella indicata nei dati della ditta. "
+    "La seconda pagina raccoglie i controlli sull'impianto e i dati del generatore, la terza le misure "
+    "dell'analizzatore dei fumi e la quarta la check-list, le osservazioni, le raccomandazioni, le prescrizioni e "
+    "le conclusioni. Le risposte Sì, No e N.C. (non controllabile) si danno spuntando la casella corrispondente; "
+    "spuntandola di nuovo la risposta si annulla.",
+
+    "Nella tabella delle misure si riportano, per ciascun modulo termico, le tre letture stampate "
+    "dall'analizzatore: temperatura dei fumi e dell'aria comburente, O2, CO2, CO nei fumi secchi e rendimento di "
+    "combustione, con la virgola per i decimali; per i combustibili liquidi si aggiunge l'indice di Bacharach. "
+    "Mentre si digita, il programma calcola le medie, il rendimento minimo di legge (Allegato B del DPR 74/2013, "
+    "secondo il tipo di generatore, la data di installazione e la potenza utile), il rendimento medio aumentato "
+    "di 2 punti come consente la norma UNI 10389-1, il CO corretto allo 0% di O2 e gli esiti del confronto.",
+
+    "Con il pulsante Rapporto della Scheda di Lavoro si apre un nuovo Rapporto già compilato con il Cliente, "
+    "l'indirizzo, la marca e il modello, la matricola, il combustibile e la data della scheda. Il pulsante "
+    "Duplica prepara il Rapporto del controllo successivo sullo stesso impianto, lasciando vuote le misure e la "
+    "data del controllo.",
+
+    "Per salvare il Rapporto sono necessari l'indirizzo dell'impianto, il responsabile, la data del controllo, la "
+    "marca o la matricola del generatore, il combustibile, il tipo di generatore, la data di installazione, la "
+    "potenza utile e almeno un modulo con le tre letture complete; i valori che un analizzatore non può misurare "
+    "vengono rifiutati e il programma porta il cursore sul campo da correggere. Se il rendimento risulta "
+    "inferiore al minimo di legge, o se sono indicate prescrizioni per un impianto dichiarato in grado di "
+    "funzionare, il programma chiede conferma prima di salvare.",
+
+    "Anteprima, Stampa e PDF producono il Rapporto su due pagine A4 con i riquadri per la firma del tecnico e "
+    "del responsabile; il PDF viene salvato nel file Rapporto_Efficienza.pdf della cartella del programma. Il "
+    "pulsante Catasto crea, nella cartella del programma, il file AllegatoII_codice catasto_data.xml da caricare "
+    "nel portale del catasto regionale con la funzione di importazione dei rapporti: per crearlo servono, oltre "
+    "ai dati del Rapporto, il numero di iscrizione al REA e il codice fiscale della ditta.",
+
+    "Il pulsante Scadenze elenca, per ciascun impianto, l'ultimo Rapporto, la data entro cui va eseguito il "
+    "controllo successivo e i giorni che mancano, secondo l'Allegato A del DPR 74/2013: ogni 4 anni per gli "
+    "impianti a gas, metano o GPL da 10 a 100 kW e ogni 2 anni oltre i 100 kW; ogni 2 anni per quelli a "
+    "combustibile liquido o solido da 10 a 100 kW e ogni anno oltre i 100 kW; sotto i 10 kW il Rapporto non è "
+    "dovuto. I controlli già scaduti restano in elenco, indicati come SCADUTO. Con un doppio clic su una voce si "
+    "richiama il Rapporto corrispondente; lo stesso elenco si apre dallo scadenzario dell'archivio Clienti con il "
+    "pulsante Controlli di efficienza.",
+};
+
+const Paragraphs kFirmData = {
+    "La schermata dei dati della ditta, che si apre con l'icona dell'edificio in alto a sinistra nel menu "
+    "principale o con il pulsante Dati della ditta dei Rapporti di Controllo, raccoglie i dati dell'impresa di "
+    "manutenzione riportati sui Rapporti di controllo e nei file per il catasto degli impianti termici: "
+    "denominazione, partita IVA, codice fiscale, indirizzo della sede e iscrizione al Repertorio Economico "
+    "Amministrativo (REA), con la provincia dell'ufficio e il numero.",
+
+    "La prima volta la schermata propone la denominazione, i codici e l'indirizzo della ditta indicati nella "
+    "scheda dei contratti. Salva e chiudi controlla la partita IVA e il codice fiscale, quando sono indicati, "
+    "e conserva i dati nel file Contratti.ini della cartella del programma; Annulla chiude la schermata senza "
+    "modificarli.",
+};
+
 QStringList list(std::initializer_list<Paragraphs> parts) {
     QStringList out;
     for (const Paragraphs &part : parts)
@@ -257,7 +320,7 @@ QList<HelpTopic> helpTopics() {
     return {HelpTopic::General,     HelpTopic::Contracts,       HelpTopic::Customers,
             HelpTopic::WorkSheets,  HelpTopic::CostSummary,     HelpTopic::ExportContracts,
             HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets, HelpTopic::ExportReports,
-            HelpTopic::ImportCustomers};
+            HelpTopic::ImportCustomers, HelpTopic::EfficiencyReports, HelpTopic::FirmData};
 }
 
 QString HelpPage::text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
@@ -305,6 +368,10 @@ HelpPage helpPage(HelpTopic topic) {
     case HelpTopic::ImportCustomers:
         return {QStringLiteral("Importazione di Clienti e impianti da un foglio di calcolo."),
                 list({kImportCustomers})};
+    case HelpTopic::EfficiencyReports:
+        return {QStringLiteral("Rapporti di controllo di efficienza energetica."), list({kEfficiencyReports})};
+    case HelpTopic::FirmData:
+        return {QStringLiteral("Dati della ditta di manutenzione."), list({kFirmData})};
     }
     return {};
 }

@@ -17,6 +17,8 @@ enum class HelpTopic {
     ExportWorkSheets,
     ExportReports,
     ImportCustomers,  // customers from a spreadsheet
+    EfficiencyReports, // the efficiency check report card
+    FirmData,          // the firm's own data
 };
 
 struct HelpPage {

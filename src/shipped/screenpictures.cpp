@@ -4,9 +4,12 @@
 #include "contracts/frmcontratto.h"
 #include "customerimport/frmimportaclienti.h"
 #include "customers/frmclienti.h"
+#include "efficiency/frmrapporto.h"
+#include "forms/recordbinding.h"
 #include "forms/screens.h"
 #include "shell/frmavvio.h"
 #include "shell/frmpassword.h"
+#include "validation/frmdatiditta.h"
 #include "worksheets/frmlavoro.h"
 #include "worksheets/frmmenulavoro.h"
 #include "worksheets/frmmenuriepcosti.h"
@@ -17,6 +20,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -56,6 +61,27 @@ const char kSheet[] =
     "VT-2231-88;15/03/2026\r\n"
     "Bianchi;Anna;Via Emilia 40;47121;Forl\xC3\xAC;FC;BNCNNA70A41D704Z;0543 22113;Baxi Luna;BX-7781;02/05/2026\r\n"
     "Verdi;Luca;Corso Garibaldi 3;47521;Cesena;FC;;333 9876543;Immergas Victrix;IM-0042;31/06/2026\r\n";
+
+// An example check report: a wall-hung gas boiler, one module.
+const QList<QPair<const char *, const char *>> kReport = {
+    {"txtCodiceCatasto", "CIT0045218"}, {"txtPotenzaImpianto", "24,00"}, {"txtIndirizzo", "Viale Carducci 5"},
+    {"txtComune", "Cesenatico"}, {"txtProvincia", "FC"}, {"txtResponsabile", "Rossi Mario"},
+    {"txtTitoloResponsabile", "Proprietario"}, {"txtIndirizzoResponsabile", "Viale Carducci 5, 47042 Cesenatico"},
+    {"txtDichiarazioneConformita", "S"}, {"txtLibrettiUso", "S"}, {"txtLibrettoImpianto", "S"},
+    {"txtLibrettoCompilato", "S"}, {"txtDurezza", "18,00"}, {"txtTrattamentoRiscaldamento", "Non richiesto"},
+    {"txtTrattamentoSanitaria", "Filtrazione"}, {"txtDataInstallazione", "12/10/2019"},
+    {"txtMarca", "Vaillant"}, {"txtModello", "ecoTEC plus"}, {"txtMatricola", "VT-2231-88"},
+    {"txtCombustibile", "Gas naturale"}, {"txtTipoGeneratore", "A gas a condensazione"}, {"txtFluido", "Acqua"},
+    {"txtEvacuazione", "Forzata"}, {"txtPotenzaFocolare", "25,50"}, {"txtPotenzaUtile", "24,00"},
+    {"txtM1Portata", "2,60"}, {"txtM1UnitaPortata", "m3/h"}, {"txtM1NOx", "38,00"}};
+const QList<QPair<const char *, const char *>> kFirm = {
+    {"txtDenominazione", "Termoservice S.r.l."}, {"txtPartitaIva", "12345670157"}, {"txtCodFisc", "12345670157"},
+    {"txtIndirizzo", "Via Emilia 12"}, {"txtCap", "47121"}, {"txtComune", "Forl\u00EC"}, {"txtProvincia", "FC"},
+    {"txtReaUfficio", "FC"}, {"txtReaNumero", "301245"}};
+// Flue gas, air, O2, CO2, CO and efficiency, as the analyser printed them.
+const char *const kReadings[3][6] = {{"58", "16", "4,8", "8,9", "22", "97,4"},
+                                     {"59", "16", "4,9", "8,8", "24", "97,2"},
+                                     {"59", "17", "4,8", "8,9", "23", "97,3"}};
 
 // A screen showing no more than its title band and close button is not
 // built yet: a picture of it would only puzzle the reader.
@@ -110,6 +136,28 @@ QList<ScreenPicture> screenPictures() {
     out.append({HelpTopic::CostSummary, QStringLiteral("I criteri del riepilogo delle Schede di Lavoro"),
                 picture(frmMenuRiepCosti)});
 
+    ScreenRegistry::find(QStringLiteral("frmRapporto"));
+    const auto report = [](int page) {
+        frmRapporto->show(); // a new visit blanks the card: the example goes in afterwards
+        for (const auto &[name, value] : kReport)
+            frmRapporto->setText(name, QString::fromUtf8(value));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 6; ++c)
+                frmRapporto->grdLetture->item(r, c)->setText(QString::fromUtf8(kReadings[r][c]));
+        frmRapporto->tabSezioni->setCurrentIndex(page);
+        return picture(frmRapporto);
+    };
+    out.append({HelpTopic::EfficiencyReports, QStringLiteral("Il Rapporto di controllo: i dati identificativi"),
+                report(0)});
+    out.append({HelpTopic::EfficiencyReports,
+                QStringLiteral("Il Rapporto di controllo: le misure e i valori calcolati"), report(2)});
+    {
+        TfrmDatiDitta firm(frmAvvio);
+        firm.show();
+        for (const auto &[name, value] : kFirm)
+            RecordBinding::setText(&firm, QLatin1String(name), QString::fromUtf8(value));
+        out.append({HelpTopic::FirmData, QStringLiteral("I dati della ditta di manutenzione"), picture(&firm)});
+    }
     Startup::destroyScreens();
     out.removeIf([](const ScreenPicture &p) { return p.image.isNull(); });
     Clock::fix(QDateTime());

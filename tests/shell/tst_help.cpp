@@ -47,6 +47,9 @@ private slots:
             << HelpTopic::ExportReports << "Esportazione archivio Rapporti di Controllo in Microsoft Excel." << 3;
         QTest::newRow("customer import")
             << HelpTopic::ImportCustomers << "Importazione di Clienti e impianti da un foglio di calcolo." << 4;
+        QTest::newRow("efficiency reports")
+            << HelpTopic::EfficiencyReports << "Rapporti di controllo di efficienza energetica." << 7;
+        QTest::newRow("firm data") << HelpTopic::FirmData << "Dati della ditta di manutenzione." << 2;
     }
     void topics() {
         QFETCH(HelpTopic, topic);
