@@ -4,22 +4,16 @@
 
 #include "gui/desktopopen.h"
 #include "gui/messages.h"
-#include "platform/errors.h"
 #include "platform/programfolder.h"
 #include "report/reportpages.h"
 #include "storage/efficiencylayout.h"
 
 Record ReportDialog::emptyReport() { return Record(Layouts::rapporto(), {}); }
 
-// A settings file that cannot be read leaves the firm's lines blank: the
-// report is still the user's to print.
+// A settings file that cannot be read is told (the document runs guarded):
+// a report without its firm's lines is not one to sign.
 PreparedReport ReportDialog::prepare() const {
-    FirmData::Firm firm;
-    try {
-        firm = FirmData::read();
-    } catch (const Failure &) {
-    }
-    return ReportDocument::make(m_report, firm, logo()).prepare();
+    return ReportDocument::make(m_report, FirmData::read(), logo()).prepare();
 }
 
 TfrmStampaRapporto::TfrmStampaRapporto(QWidget *owner)

@@ -4,6 +4,8 @@
 #include "contracts/frmcontratto.h"
 #include "customers/customerlists.h"
 #include "customers/frmclienti.h"
+#include "efficiency/frmrapporto.h"
+#include "efficiency/frmscadenzerapporti.h"
 #include "forms/screens.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
@@ -12,6 +14,7 @@
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
 #include "shell/passwordstore.h"
+#include "storage/efficiencylayout.h"
 #include "storage/layouts.h"
 #include "worksheets/frmdariconsegnare.h"
 #include "worksheets/frmlavoro.h"
@@ -234,7 +237,7 @@ private slots:
                                                              {"length over field", Damage::LengthOverField},
                                                              {"all 0xFF", Damage::AllFF},
                                                              {"1 GiB sparse", Damage::SparseGiB}};
-        for (const char *file : {"Clienti.pro", "Contratti.pro", "2026.lav"})
+        for (const char *file : {"Clienti.pro", "Contratti.pro", "2026.lav", "Rapporti.pro"})
             for (const auto &[name, how] : damages)
                 QTest::addRow("%s, %s", file, name) << QString::fromLatin1(file) << int(how);
     }
@@ -244,6 +247,7 @@ private slots:
         const QString path = folder->file(file);
         const RecordLayout &layout = file == QLatin1String("Clienti.pro")     ? Layouts::cliente()
                                      : file == QLatin1String("Contratti.pro") ? Layouts::contratto()
+                                     : file == QLatin1String("Rapporti.pro")  ? Layouts::rapporto()
                                                                               : Layouts::lavoro();
         this->damage(path, layout, Damage(damage));
         const qint64 sizeBefore = QFileInfo(path).size();
@@ -277,6 +281,24 @@ private slots:
                 frmContratto->hide();
                 { TfrmTrovaContratti find(frmContratto); find.lblMemory->setText(QStringLiteral("contratti")); find.show(); find.btnCercaClick(); ran("ricerca contratti"); }
                 { TfrmExpContratti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione contratti"); }
+            } else if (file == QLatin1String("Rapporti.pro")) {
+                auto *card = static_cast<TfrmRapporto *>(ScreenRegistry::find(QStringLiteral("frmRapporto")));
+                browse(card);
+                ran("scheda rapporti");
+                this->printed("rapporto: stampa", card, QStringLiteral("frmStampaRapporto"), printed);
+                previewed("rapporto: anteprima", card, QStringLiteral("frmAnteprimaRapporto"));
+                exported("rapporto: Rapporto_Efficienza.pdf", card, QStringLiteral("frmCrea_PDF_Rapporto"),
+                         folder->file(QStringLiteral("Rapporto_Efficienza.pdf")));
+                // The cadastre file of a damaged record is refused or written whole; either way it is the
+                // only file the click may leave.
+                click(card, "cmdCatasto");
+                for (const QString &name : QDir(folder->path()).entryList({QStringLiteral("AllegatoII_*.xml")}))
+                    QFile::remove(folder->file(name));
+                ran("rapporto: file per il catasto");
+                card->hide();
+                { TfrmScadenzeRapporti list(nullptr); list.show(); ran("controlli di efficienza in scadenza"); }
+                { TfrmTrovaRapporti find(card); find.lblMemory->setText(QStringLiteral("rapporti")); find.show(); find.btnCercaClick(); ran("ricerca rapporti"); }
+                { TfrmExpRapporti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione rapporti"); }
             } else {
                 frmLavoro->lblFile->setText(path);
                 browse(frmLavoro);

@@ -6,6 +6,9 @@
 #include "contracts/frmstampacon.h"
 #include "customers/customerlists.h"
 #include "customers/frmclienti.h"
+#include "efficiency/frmrapporto.h"
+#include "efficiency/frmstamparapporto.h"
+#include "efficiency/reportfixture.h"
 #include "forms/frmallegacartella.h"
 #include "forms/frmlogo.h"
 #include "forms/frmnumerazione.h"
@@ -21,6 +24,8 @@
 #include "shell/frmcambiapassword.h"
 #include "shell/frmpassword.h"
 #include "shell/passwordstore.h"
+#include "storage/efficiencylayout.h"
+#include "storage/firmdata.h"
 #include "storage/layouts.h"
 #include "worksheets/frmlavoro.h"
 #include "worksheets/frmmenuriepcosti.h"
@@ -101,8 +106,9 @@ void restore(const QString &root, const Files &files) {
 
 int recordSizeOf(const QString &name) {
     if (name.endsWith(QLatin1String(".pro")))
-        return name.contains(QLatin1String("Clienti")) ? Layouts::cliente().recordSize()
-                                                        : Layouts::contratto().recordSize();
+        return name.contains(QLatin1String("Clienti"))    ? Layouts::cliente().recordSize()
+               : name.contains(QLatin1String("Rapporti")) ? Layouts::rapporto().recordSize()
+                                                          : Layouts::contratto().recordSize();
     if (name.endsWith(QLatin1String(".lav")))
         return Layouts::lavoro().recordSize();
     return 0;
@@ -121,6 +127,8 @@ bool wholeDocument(const QString &name, const QByteArray &bytes) {
         return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
     if (name.endsWith(QLatin1String(".xls")))
         return bytes.trimmed().endsWith("</html>");
+    if (name.endsWith(QLatin1String(".xml")))
+        return bytes.startsWith("<?xml") && bytes.trimmed().endsWith(">");
     if (name.endsWith(QLatin1String(".bmp")))
         return bytes.size() >= 6 && qFromLittleEndian<quint32>(bytes.constData() + 2) == quint32(bytes.size());
     return name.endsWith(QLatin1String(".ini")) || name.endsWith(QLatin1String(".dll")); // one rename puts them in place
@@ -272,6 +280,8 @@ private:
         const RecordLayout &contratto = Layouts::contratto();
         const RecordLayout &cliente = Layouts::cliente();
         const RecordLayout &lavoro = Layouts::lavoro();
+        const RecordLayout &rapporto = Layouts::rapporto();
+        const auto reportCard = [this] { showCard(frmRapporto); click(frmRapporto->cmdPrimo); };
         const auto contractCard = [this] { showCard(frmContratto); click(frmContratto->cmdPrimo); };
         const auto customerCard = [this] { showCard(frmClienti); click(frmClienti->cmdPrimo); };
         const auto sheetCard = [this] {
@@ -437,6 +447,24 @@ private:
             {QStringLiteral("work sheet search"), [=] { sheetCard(); }, searching(frmLavoro->cmdTrova)},
             {QStringLiteral("installations not returned"), [=] { sheetCard(); }, listing(frmLavoro->cmdRiconsegnati)},
             {QStringLiteral("work sheet export"), [=] { sheetCard(); }, exporting(frmLavoro->cmdEsporta)},
+            {QStringLiteral("report save"),
+             [=] { reportCard(); frmRapporto->setText("txtModello", QStringLiteral("ecoTEC nuova")); },
+             [=] { click(frmRapporto->cmdSalva); return saved(frmRapporto->panInfo, frmRapporto->lblPosizione); },
+             onCard(frmRapporto, rapporto)},
+            {QStringLiteral("report browse"), [=] { showCard(frmRapporto); },
+             browsing(frmRapporto, rapporto, {frmRapporto->cmdUltimo, frmRapporto->cmdPrimo})},
+            {QStringLiteral("report PDF"), [=] { reportCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmCrea_PDF_Rapporto>([] { click(frmRapporto->cmdPDF); }, [](TfrmCrea_PDF_Rapporto &d) {
+                     click(d.findChild<QPushButton *>(QStringLiteral("btnStampa")));
+                     return QString();
+                 });
+                 return shell.opened.join(u'\n');
+             }},
+            {QStringLiteral("report cadastre file"), [=] { reportCard(); },
+             [=] { click(frmRapporto->cmdCatasto); return QString(); }},
+            {QStringLiteral("report checks due"), [=] { reportCard(); }, listing(frmRapporto->cmdScadenze)},
             {QStringLiteral("cost summary"),
              [=] {
                  hideAll();
@@ -488,8 +516,16 @@ private slots:
         // "Print to File" over an older document of that name.
         pdfOut = folder->file(QStringLiteral("Contratto.pdf"));
         folder->writeBytes(QFileInfo(pdfOut).fileName(), "%PDF-1.4\n% an older print\n%%EOF\n");
+        // One report the card browses, and the firm's data its cadastre file needs.
+        Efficiency::archive().append(ReportFixture::record(ReportFixture::complete()).values());
+        FirmData::Firm firm;
+        firm.reaUfficio = QStringLiteral("TO");
+        firm.reaNumero = QStringLiteral("998877");
+        firm.codiceFiscale = QStringLiteral("12345670157");
+        FirmData::write(firm);
         initial = snapshot(folder->path());
         Startup::createScreens();
+        ScreenRegistry::find(QStringLiteral("frmRapporto")); // made on first use, as from the menu
         faults_watch(QFile::encodeName(folder->path()).constData());
     }
     void cleanupTestCase() {
