@@ -51,7 +51,7 @@ const QStringList &flowUnits() {
 // Page 1: A, B and C.
 constexpr CardLayout::Section kPage1[] = {
     {"shpIdentificazione", "A. Dati identificativi", ":/customers/anagrafica.svg", 16, 5},
-    {"shpDocumentazione", "B. Documentazione tecnica di corredo", ":/toolbar/clausole.svg", 256, 2},
+    {"shpDocumentazione", "B. Documentazione tecnica di corredo", ":/toolbar/anteprima.svg", 256, 2},
     {"shpAcqua", "C. Trattamento dell'acqua", ":/customers/acqua.svg", 376, 1},
 };
 constexpr int row1(int section, int r) { return CardLayout::row(kPage1[section], r); }
@@ -146,7 +146,7 @@ const ResultColumn kResults[] = {
 // Page 4: F.
 constexpr CardLayout::Section kPage4[] = {
     {"shpChecklist", "F. Check-list: interventi per migliorare il rendimento", ":/toolbar/controlla.svg", 16, 2},
-    {"shpOsservazioni", "Osservazioni, raccomandazioni e prescrizioni", ":/toolbar/clausole.svg", 136, 6},
+    {"shpOsservazioni", "Osservazioni, raccomandazioni e prescrizioni", ":/toolbar/duplica.svg", 136, 6},
     {"shpConclusioni", "Conclusioni e intervento", ":/toolbar/oggi.svg", 416, 2},
 };
 constexpr int row4(int section, int r) { return CardLayout::row(kPage4[section], r); }
