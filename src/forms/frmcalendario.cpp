@@ -28,9 +28,6 @@ constexpr Target kTargets[] = {
     {"rapporto_datainstallazione", "frmRapporto", "txtDataInstallazione"},
     {"rapporto_datacontrollo", "frmRapporto", "txtDataControllo"},
     {"rapporto_prossimamanutenzione", "frmRapporto", "txtProssimaManutenzione"},
-    {"rapporto_datainstallazione", "frmRapporto", "txtDataInstallazione"},
-    {"rapporto_datacontrollo", "frmRapporto", "txtDataControllo"},
-    {"rapporto_prossimamanutenzione", "frmRapporto", "txtProssimaManutenzione"},
 };
 
 const QDate kFirst(TfrmCalendario::FirstYear, 1, 1);
