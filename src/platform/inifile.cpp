@@ -140,12 +140,25 @@ void setKey(QStringList &lines, const QString &section, const QString &key, cons
 } // namespace
 
 QString IniFile::read(const QString &section, const QString &key, const QString &fallback) const {
+    QList<bool> found;
+    const QStringList values = readKeys(section, {key}, &found);
+    return found.first() ? values.first() : fallback;
+}
+
+QStringList IniFile::read(const QString &section, const QStringList &keys) const {
+    QList<bool> found;
+    return readKeys(section, keys, &found);
+}
+
+QStringList IniFile::readKeys(const QString &section, const QStringList &keys, QList<bool> *found) const {
+    QStringList values(keys.size());
+    found->fill(false, keys.size());
     const FolderLock lock(m_path, FileLock::Mode::Shared);
     Content content;
     QString why;
     switch (readContent(m_path, &content, &why)) {
     case Found::Nothing:
-        return fallback;
+        return values;
     case Found::Unreadable:
         // The default in its place would be taken for the setting itself.
         throw Failure(QStringLiteral("Impossibile leggere il file %1: %2").arg(m_path, why));
@@ -157,10 +170,14 @@ QString IniFile::read(const QString &section, const QString &key, const QString 
         QString name, value;
         if (isSection(line, &name))
             inSection = sameName(name, section);
-        else if (inSection && isKey(line, &name, &value) && sameName(name, key))
-            return unquoted(value);
+        else if (inSection && isKey(line, &name, &value))
+            for (int i = 0; i < keys.size(); ++i)
+                if (!found->at(i) && sameName(name, keys.at(i))) {
+                    values[i] = unquoted(value);
+                    (*found)[i] = true;
+                }
     }
-    return fallback;
+    return values;
 }
 
 void IniFile::write(const QString &section, const QString &key, const QString &value) const {

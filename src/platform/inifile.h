@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // An INI file read and written the way the platform's profile functions do:
 // section and key names match without regard to letter case, a missing file,
@@ -17,6 +18,9 @@ public:
     explicit IniFile(QString path) : m_path(std::move(path)) {}
 
     QString read(const QString &section, const QString &key, const QString &fallback = QString()) const;
+    // Several keys of one section in one read, each value in the order asked
+    // (empty for a key that is missing).
+    QStringList read(const QString &section, const QStringList &keys) const;
     // A value never carries a line break into the file: CR and LF are dropped.
     // Throws Failure, naming the file and the reason, when it cannot be written.
     // An existing file that cannot be read (a folder in its place, a file that
@@ -32,5 +36,7 @@ public:
     const QString &path() const { return m_path; }
 
 private:
+    QStringList readKeys(const QString &section, const QStringList &keys, QList<bool> *found) const;
+
     QString m_path;
 };

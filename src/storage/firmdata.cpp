@@ -41,14 +41,20 @@ bool isBlank(const Firm &firm) {
 
 Firm read() {
     const IniFile ini = Settings::file();
+    QStringList own, contract;
+    for (const Key &k : keys()) {
+        own.append(QLatin1String(k.key));
+        contract.append(contractKey(k.key));
+    }
     Firm firm;
-    for (const Key &k : keys())
-        firm.*k.value = Text::trimmed(ini.read(section, QLatin1String(k.key)));
-    if (!isBlank(firm))
-        return firm;
-    for (const Key &k : keys())
-        if (!QLatin1String(k.key).startsWith(QLatin1String("REA")))
-            firm.*k.value = Text::trimmed(ini.read(Settings::firmSection, contractKey(k.key)));
+    const auto take = [&firm](const QStringList &values, bool withRea) {
+        for (size_t i = 0; i < keys().size(); ++i)
+            if (withRea || !QLatin1String(keys()[i].key).startsWith(QLatin1String("REA")))
+                firm.*keys()[i].value = Text::trimmed(values.at(int(i)));
+    };
+    take(ini.read(section, own), true);
+    if (isBlank(firm))
+        take(ini.read(Settings::firmSection, contract), false);
     return firm;
 }
 

@@ -395,6 +395,21 @@ private slots:
                                    {QStringLiteral("Fax"), QString()}});
         QCOMPARE(folder.bytes(QStringLiteral("s.ini")), QByteArray("[Ditta Manutentrice]\r\nDenominazione=A\r\nFax=\r\n"));
     }
+
+    // One read for a section's keys: the first of a key written twice wins,
+    // names match in any case, other sections lend nothing, and a key that is
+    // missing reads as empty while an empty one keeps its place.
+    void severalKeysInOneRead() {
+        ProgramFolderFixture folder;
+        folder.writeBytes(QStringLiteral("s.ini"), "[Altro]\r\nCAP=99999\r\n[Ditta]\r\nDenominazione=Rossi\r\n"
+                                                   "Fax=\r\ncap=10100\r\nDenominazione=Bianchi\r\n");
+        IniFile ini(folder.file(QStringLiteral("s.ini")));
+        QCOMPARE(ini.read(QStringLiteral("ditta"), QStringList{QStringLiteral("CAP"), QStringLiteral("Manca"),
+                                                               QStringLiteral("Denominazione"), QStringLiteral("Fax")}),
+                 (QStringList{QStringLiteral("10100"), QString(), QStringLiteral("Rossi"), QString()}));
+        QCOMPARE(ini.read(QStringLiteral("Ditta"), QStringLiteral("Fax"), QStringLiteral("def")), QString());
+        QCOMPARE(ini.read(QStringLiteral("Ditta"), QStringLiteral("Manca"), QStringLiteral("def")), QStringLiteral("def"));
+    }
 };
 
 ORDIVO_TEST(TestIniFile)
