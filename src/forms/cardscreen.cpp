@@ -24,8 +24,10 @@ const CardKey kCardKeys[] = {
     {"cmdStampa", Qt::CTRL | Qt::Key_P, "Stampa (Ctrl+P)"},
     {"cmdGuida", QKeyCombination(Qt::Key_F1), "Guida (F1)"},
     {"cmdPrimo", Qt::CTRL | Qt::Key_Home, "Prima scheda (Ctrl+Inizio)"},
-    {"cmdIndietro", Qt::CTRL | Qt::Key_PageUp, "Scheda precedente (Ctrl+Pag Su)"},
-    {"cmdAvanti", Qt::CTRL | Qt::Key_PageDown, "Scheda successiva (Ctrl+Pag Gi\u00F9)"},
+    {"cmdIndietro", QKeyCombination(Qt::Key_PageUp), "Scheda precedente (Pag Su o Ctrl+Pag Su)"},
+    {"cmdIndietro", Qt::CTRL | Qt::Key_PageUp, "Scheda precedente (Pag Su o Ctrl+Pag Su)"},
+    {"cmdAvanti", QKeyCombination(Qt::Key_PageDown), "Scheda successiva (Pag Gi\u00F9 o Ctrl+Pag Gi\u00F9)"},
+    {"cmdAvanti", Qt::CTRL | Qt::Key_PageDown, "Scheda successiva (Pag Gi\u00F9 o Ctrl+Pag Gi\u00F9)"},
     {"cmdUltimo", Qt::CTRL | Qt::Key_End, "Ultima scheda (Ctrl+Fine)"},
 };
 }

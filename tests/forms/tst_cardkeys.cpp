@@ -51,8 +51,10 @@ private slots:
         QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << "cmdStampa" << "Ctrl+P";
         QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "cmdGuida" << "F1";
         QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl << "cmdPrimo" << "Ctrl+Inizio";
-        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << "cmdIndietro" << "Ctrl+Pag Su";
-        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << "cmdAvanti" << "Ctrl+Pag Gi\u00F9";
+        QTest::newRow("PgUp") << int(Qt::Key_PageUp) << 0 << "cmdIndietro" << "Pag Su o Ctrl+Pag Su";
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << "cmdIndietro" << "Pag Su o Ctrl+Pag Su";
+        QTest::newRow("PgDn") << int(Qt::Key_PageDown) << 0 << "cmdAvanti" << "Pag Gi\u00F9 o Ctrl+Pag Gi\u00F9";
+        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << "cmdAvanti" << "Pag Gi\u00F9 o Ctrl+Pag Gi\u00F9";
         QTest::newRow("Ctrl+End") << int(Qt::Key_End) << ctrl << "cmdUltimo" << "Ctrl+Fine";
     }
     void keysPressTheButtons() {
