@@ -148,12 +148,6 @@ void TfrmClienti::showEvent(QShowEvent *event) {
     panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 }
 
-void TfrmClienti::closeEvent(QCloseEvent *event) {
-    event->ignore(); // the card is hidden, never destroyed
-    if (isVisible())
-        returnToMenu();
-}
-
 void TfrmClienti::cmdNuovoClick() { blankCard(); }
 
 void TfrmClienti::cmdSalvaClick() {

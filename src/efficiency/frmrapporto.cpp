@@ -313,12 +313,6 @@ void TfrmRapporto::showEvent(QShowEvent *event) {
     panInfo->setText(QStringLiteral("Pronto per compilare un nuovo Rapporto di controllo..."));
 }
 
-void TfrmRapporto::closeEvent(QCloseEvent *event) {
-    event->ignore(); // the card is hidden, never destroyed
-    if (isVisible())
-        returnToMenu();
-}
-
 void TfrmRapporto::cmdNuovoClick() { blankCard(); }
 
 void TfrmRapporto::cmdDuplicaClick() {

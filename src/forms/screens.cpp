@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include <QCloseEvent>
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -32,6 +34,12 @@ void WorkingScreen::switchTo(QWidget *target) {
         target->activateWindow();
     }
     hide();
+}
+
+void WorkingScreen::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    if (isVisible())
+        returnToMenu();
 }
 
 void WorkingScreen::returnToMenu() { switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio"))); }

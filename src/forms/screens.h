@@ -25,6 +25,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // The screen is hidden, never destroyed, and the main menu comes back.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *m_panel;

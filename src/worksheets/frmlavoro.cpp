@@ -148,12 +148,6 @@ void TfrmLavoro::showEvent(QShowEvent *event) {
     panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 }
 
-void TfrmLavoro::closeEvent(QCloseEvent *event) {
-    event->ignore(); // the card is hidden, never destroyed
-    if (isVisible())
-        returnToMenu();
-}
-
 void TfrmLavoro::cmdNuovoClick() {
     if (!m_records.newNumbered(Settings::worksheetNumbering, lblInizio, txtNumScheda, [this] { blankCard(); }))
         return;

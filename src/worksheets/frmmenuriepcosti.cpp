@@ -73,12 +73,6 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent *event) {
     txtCliente->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMenuRiepCosti::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    if (isVisible())
-        returnToMenu();
-}
-
 void TfrmMenuRiepCosti::stopWaiting() { lblAttendere->hide(); }
 
 bool TfrmMenuRiepCosti::periodDate(QComboBox *day, QComboBox *month, QLabel *year, QLabel *target,
