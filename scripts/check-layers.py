@@ -15,7 +15,7 @@ LAYERS = {
     "forms": 3,
     "shell": 4, "validation": 4,
     "contracts": 5, "customers": 5, "worksheets": 5, "search": 5, "customerimport": 5,
-    "efficiency": 5,
+    "efficiency": 5, "invoicing": 5,
     "app": 6,
     "shipped": 7,
 }

@@ -17,6 +17,10 @@ const std::vector<Key> &keys() {
         {"Provincia", "txtProvincia", &Firm::provincia},
         {"REA Ufficio", "txtReaUfficio", &Firm::reaUfficio},
         {"REA Numero", "txtReaNumero", &Firm::reaNumero},
+        {"Nazione", "txtNazione", &Firm::nazione},
+        {"Regime Fiscale", "txtRegime", &Firm::regime},
+        {"IBAN", "txtIban", &Firm::iban},
+        {"PEC", "txtPec", &Firm::pec},
     };
     return table;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The maintenance firm's own data in Contratti.ini [DatiDitta], as the
 // documents the firm signs and sends need them (the efficiency report, its
-// cadastre file).
+// cadastre file, the electronic invoice).
 #include <QString>
 #include <vector>
 
@@ -13,6 +13,9 @@ struct Firm {
     QString denominazione, partitaIva, codiceFiscale;
     QString indirizzo, cap, comune, provincia;
     QString reaUfficio, reaNumero; // the REA office is a province's two letters
+    QString nazione;                 // blank reads as "IT"
+    QString regime;                  // "RF01 Ordinario" and the other official codes
+    QString iban, pec;               // for the electronic invoice
 };
 
 // Each key in file order, the control of the firm's screen that shows it

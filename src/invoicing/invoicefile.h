@@ -1,0 +1,35 @@
+#pragma once
+// The FatturaPA 1.2.2 file (FPR12) of an invoice, its name as the exchange
+// system wants it, and the archive of the invoices issued.
+#include "invoicerules.h"
+
+#include "storage/archivefile.h"
+
+namespace Invoicing {
+
+inline const QString archiveName = QStringLiteral("Fatture.pro");
+inline const QString folderName = QStringLiteral("Fatture");
+inline const QString numberingSection = QStringLiteral("Numerazione Fatture");
+ArchiveFile archive(); // in the program folder
+
+// The number proposed for a new invoice of `year`: the numbering's start
+// plus the invoices of that year already in the archive. Throws Failure.
+QString nextNumber(int year);
+
+// "IT" + the sender's VAT number (else its fiscal code) + "_" + 5 characters.
+QString fileName(const FirmData::Firm &firm, const QString &progressive);
+
+// The file's bytes, UTF-8; only for an invoice check() has nothing against.
+QByteArray xml(const Invoice &invoice, const FirmData::Firm &firm);
+
+struct Outcome {
+    QString path;  // the XML file written, or empty
+    QString error; // what stopped it, for the user
+    QString sheetNote; // "Fattura n. <number> del <date>" for the sheet's "Fattura"
+};
+// Checks, writes the file whole into Fatture/ beside the program, then
+// appends the invoice to the archive. A failure leaves no file and the
+// archive as it was, so the numbering is unchanged.
+Outcome create(const Invoice &invoice, const FirmData::Firm &firm);
+
+}
