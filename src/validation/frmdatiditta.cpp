@@ -1,6 +1,7 @@
 #include "frmdatiditta.h"
 
 #include "checks.h"
+#include "taxregimes.h"
 
 #include "forms/fieldchecks.h"
 #include "forms/formconventions.h"
@@ -14,33 +15,40 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
+
+enum class Kind { Edit, Province, Regime };
 
 struct Place {
     const char *name;
     const char *caption;
     int maxLength;
     int x, y, width;
-    bool province = false;
+    Kind kind = Kind::Edit;
 };
 
-// Three sections; y is a field's top, its caption stands above it.
+// Four sections; y is a field's top, its caption stands above it.
 const Place kPlaces[] = {
     {"txtDenominazione", "Denominazione o ragione sociale:", 60, 40, 96, 560},
     {"txtPartitaIva", "Partita IVA:", 11, 40, 148, 200},
     {"txtCodFisc", "Codice fiscale:", 16, 260, 148, 240},
     {"txtIndirizzo", "Indirizzo (via / piazza e numero civico):", 60, 40, 238, 560},
     {"txtCap", "CAP:", 5, 40, 290, 90},
-    {"txtComune", "Comune:", 40, 150, 290, 340},
-    {"txtProvincia", "Prov.", 2, 510, 290, 90, true},
-    {"txtReaUfficio", "Ufficio (provincia):", 2, 40, 386, 150, true},
+    {"txtComune", "Comune:", 40, 150, 290, 270},
+    {"txtProvincia", "Prov.", 2, 440, 290, 80, Kind::Province},
+    {"txtNazione", "Nazione:", 2, 540, 290, 60},
+    {"txtReaUfficio", "Ufficio (provincia):", 2, 40, 386, 150, Kind::Province},
     {"txtReaNumero", "Numero:", 20, 210, 386, 200},
+    {"txtRegime", "Regime fiscale:", 100, 40, 482, 560, Kind::Regime},
+    {"txtIban", "IBAN del conto per i bonifici:", 42, 40, 534, 300},
+    {"txtPec", "Posta elettronica certificata (PEC):", 100, 360, 534, 240},
 };
 
 #define FIRM_CHAIN                                                                                                   \
     "txtDenominazione", "txtPartitaIva", "txtCodFisc", "txtIndirizzo", "txtCap", "txtComune", "txtProvincia",        \
-        "txtReaUfficio", "txtReaNumero"
+        "txtNazione", "txtReaUfficio", "txtReaNumero", "txtRegime", "txtIban", "txtPec"
 
 // A firm's fiscal code is either a person's code or its 11-digit VAT number.
 bool wrongFiscalCode(const QString &code) {
@@ -51,11 +59,32 @@ bool wrongFiscalCode(const QString &code) {
 
 bool wrongVatNumber(const QString &number) { return !number.isEmpty() && !Checks::partitaIvaValida(number); }
 
+bool wrongIban(const QString &iban) { return !iban.isEmpty() && !Checks::ibanValido(iban); }
+
+// The two capital letters of ISO 3166; blank stands for Italy.
+bool wrongNation(const QString &code) {
+    static const QRegularExpression twoLetters(QStringLiteral("^[A-Z]{2}$"));
+    return !code.isEmpty() && !twoLetters.match(code).hasMatch();
+}
+
+// Only the shape of an address: a name, one "@", a domain with a dot, no blanks.
+bool wrongMailAddress(const QString &address) {
+    static const QRegularExpression shape(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
+    return !address.isEmpty() && !shape.match(address).hasMatch();
+}
+
+// The IBAN is kept as the invoice writes it: capitals, no blanks.
+QString compactIban(const QString &typed) {
+    QString iban = Text::asciiUpper(typed);
+    iban.remove(QLatin1Char(' '));
+    return iban;
+}
+
 }
 
 TfrmDatiDitta::TfrmDatiDitta(QWidget *owner)
     : DialogScreen(owner, QStringLiteral("frmDatiDitta"), QStringLiteral(" Dati della ditta di manutenzione"),
-                   QSize(640, 494), OwnerCentre) {
+                   QSize(640, 636), OwnerCentre) {
     buildLayout();
     using KF = FormConventions::KeyFilter;
     using TF = FormConventions::Transform;
@@ -63,7 +92,9 @@ TfrmDatiDitta::TfrmDatiDitta(QWidget *owner)
     conventions->highlight({FIRM_CHAIN});
     conventions->enterChain({FIRM_CHAIN, "btnSalva"});
     conventions->filter({"txtPartitaIva", "txtCap", "txtReaNumero"}, KF::Digits);
-    conventions->transform({"txtCodFisc", "txtProvincia", "txtReaUfficio"}, TF::TrimUpper);
+    conventions->transform({"txtCodFisc", "txtProvincia", "txtReaUfficio", "txtNazione"}, TF::TrimUpper);
+    conventions->transform({"txtIban"}, TF::Upper);
+    conventions->transform({"txtPec"}, TF::Trim);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSalva, &QPushButton::clicked, this, &TfrmDatiDitta::btnSalvaClick);
 }
@@ -71,25 +102,35 @@ TfrmDatiDitta::TfrmDatiDitta(QWidget *owner)
 void TfrmDatiDitta::buildLayout() {
     Style::paintPanel(this);
     Style::caption(this,
-                   QStringLiteral("I dati della ditta compaiono sui Rapporti di controllo di efficienza energetica "
-                                  "e nei file per il catasto degli impianti termici."),
-                   QRect(20, 12, 600, 34))
+                   QStringLiteral("I dati della ditta compaiono sui Rapporti di controllo di efficienza energetica, "
+                                  "nei file per il catasto degli impianti termici e, come cedente o prestatore, "
+                                  "nelle fatture elettroniche."),
+                   QRect(20, 12, 600, 50))
         ->setWordWrap(true);
     Style::section(this, QStringLiteral("shpDitta"), QStringLiteral("Ditta"), QRect(20, 70, 600, 116));
     Style::section(this, QStringLiteral("shpSede"), QStringLiteral("Sede"), QRect(20, 212, 600, 116));
     Style::section(this, QStringLiteral("shpRea"),
                    QStringLiteral("Iscrizione al Repertorio Economico Amministrativo (REA)"), QRect(20, 354, 600, 70));
+    Style::section(this, QStringLiteral("shpFatturazione"), QStringLiteral("Fatturazione elettronica"),
+                   QRect(20, 450, 600, 116));
     for (const Place &p : kPlaces) {
         Style::caption(this, QString::fromUtf8(p.caption), QRect(p.x, p.y - 18, p.width + 200, 16));
         const QString name = QLatin1String(p.name);
         const QRect geometry(p.x, p.y, p.width, 24);
-        if (p.province)
+        switch (p.kind) {
+        case Kind::Province:
             Style::list(this, name, Style::provinces(), p.maxLength, geometry);
-        else
+            break;
+        case Kind::Regime:
+            Style::list(this, name, TaxRegimes::items(), p.maxLength, geometry);
+            break;
+        case Kind::Edit:
             Style::edit(this, name, p.maxLength, geometry);
+            break;
+        }
     }
-    btnAnnulla = Style::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(20, 442, 120, 34));
-    btnSalva = Style::button(this, QStringLiteral("btnSalva"), QStringLiteral("Salva e chiudi"), QRect(470, 442, 150, 34));
+    btnAnnulla = Style::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(20, 584, 120, 34));
+    btnSalva = Style::button(this, QStringLiteral("btnSalva"), QStringLiteral("Salva e chiudi"), QRect(470, 584, 150, 34));
 }
 
 void TfrmDatiDitta::open(QWidget *owner) { openDialog<TfrmDatiDitta>(owner); }
@@ -100,6 +141,9 @@ void TfrmDatiDitta::showEvent(QShowEvent *event) {
     Messages::guarded(this, [&] { firm = FirmData::read(); });
     for (const FirmData::Key &k : FirmData::keys())
         RecordBinding::setText(this, QLatin1String(k.control), firm.*k.value);
+    if (firm.nazione.isEmpty())
+        RecordBinding::setText(this, QStringLiteral("txtNazione"), QStringLiteral("IT"));
+    RecordBinding::setText(this, QStringLiteral("txtRegime"), TaxRegimes::itemFor(firm.regime));
     Controls::require<QLineEdit>(this, QStringLiteral("txtDenominazione"))->setFocus();
 }
 
@@ -112,12 +156,21 @@ void TfrmDatiDitta::btnSalvaClick() {
         {field("txtCodFisc"), wrongFiscalCode,
          QStringLiteral("Attenzione: il codice fiscale indicato risulta errato.\n\r\n\rCorreggerlo oppure lasciare il "
                         "campo vuoto.")},
+        {field("txtNazione"), wrongNation,
+         QStringLiteral("Attenzione: indicare la nazione con il codice di due lettere (per l'Italia: IT).")},
+        {field("txtIban"), [](const QString &iban) { return wrongIban(compactIban(iban)); },
+         QStringLiteral("Attenzione: il codice IBAN indicato risulta errato.\n\r\n\rCorreggerlo oppure lasciare il "
+                        "campo vuoto.")},
+        {field("txtPec"), wrongMailAddress,
+         QStringLiteral("Attenzione: l'indirizzo di posta elettronica certificata non \u00E8 scritto correttamente "
+                        "(esempio: ditta@pec.it).\n\r\n\rCorreggerlo oppure lasciare il campo vuoto.")},
     });
     if (!valid)
         return;
     FirmData::Firm firm;
     for (const FirmData::Key &k : FirmData::keys())
         firm.*k.value = Text::trimmed(RecordBinding::text(this, QLatin1String(k.control)));
+    firm.iban = compactIban(firm.iban);
     // A settings file that cannot be written is told and the screen stays open.
     if (Messages::guarded(this, [&] { FirmData::write(firm); }))
         accept();

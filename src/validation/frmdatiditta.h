@@ -1,6 +1,7 @@
 #pragma once
 // The maintenance firm's data as its reports and files name it: name, tax
-// codes, registered office and REA entry. Kept in Contratti.ini [DatiDitta].
+// codes, registered office, REA entry, and for the electronic invoice the tax
+// regime, the IBAN and the PEC address. Kept in Contratti.ini [DatiDitta].
 #include "forms/screens.h"
 
 class QPushButton;
