@@ -9,6 +9,7 @@
 #include "shell/maker.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <iterator>
 
 namespace ReportDocument {
@@ -17,6 +18,8 @@ namespace {
 
 const QColor kHeading(0xD6, 0xE0, 0xEE);
 constexpr double kWidth = 190, kRow = 5.2;
+// Below a text that runs onto several lines, the room a row leaves under one line.
+constexpr double kRowGap = 2.4;
 
 TextStyle arial(double size) { return TextStyle(QStringLiteral("Arial"), size); }
 
@@ -31,6 +34,15 @@ public:
     void text(double x, double top, double w, const QString &t, const TextStyle &style, double h = 4) {
         m_r.addText(name(), {x, top, w, h}, style, RichText::plain(t), m_band);
     }
+    // A text that wraps onto as many lines as its width needs, at its own
+    // size; gives the height of its lines.
+    double wrapped(double x, double top, double w, const QString &t, TextStyle style, double h = 4) {
+        const QString n = name();
+        m_r.addText(n, {x, top, w, h}, style.wrapped(), RichText::plain(t), m_band);
+        return m_r.textHeight(n);
+    }
+    // Moves below a row whose tallest text is `textHeight` high.
+    void below(double textHeight) { y += std::max(kRow, textHeight + kRowGap); }
     // A caption and its value on one line.
     void field(double x, double w, const QString &caption, const QString &value) {
         const double cw = std::min(w * 0.5, caption.size() * 1.55 + 1);
@@ -52,16 +64,19 @@ public:
         text(x + 4, top, w, caption, arial(7));
         return x + 4 + w + 1.5;
     }
-    // A question of the model and its answer as Sì / No (/ N.C.) boxes.
-    void answer(double x, double w, const QString &question, const QString &value, bool notApplicable) {
+    // A question of the model and its answer as Sì / No (/ N.C.) boxes on
+    // the right of its column, level with its first line; gives the height
+    // of the question's lines.
+    double answer(double x, double w, const QString &question, const QString &value, bool notApplicable) {
         using namespace Efficiency;
         const double boxes = notApplicable ? 36 : 24;
-        text(x, y, w - boxes - 1.5, question, arial(7));
+        const double height = wrapped(x, y, w - boxes - 1.5, question, arial(7));
         double bx = x + w - boxes;
         bx = tick(bx, y, QStringLiteral("S\u00EC"), value == Answer::yes);
         bx = tick(bx, y, QStringLiteral("No"), value == Answer::no);
         if (notApplicable)
             tick(bx, y, QStringLiteral("N.C."), value == Answer::notApplicable);
+        return height;
     }
     void rule() { m_r.addRule(name(), {0, y, kWidth, 0}, m_band); }
     void box(double x, double top, double w, double h) { m_r.addBox(name(), {x, top, w, h}, QColor(), m_band); }
@@ -112,10 +127,14 @@ const Question kChecklist[] = {
 
 template <std::size_t N>
 void answers(Page &p, const Record &r, const Question (&questions)[N], bool notApplicable) {
+    double tallest = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        p.answer(i % 2 ? 97 : 1, 92, QString::fromUtf8(questions[i].text), r[questions[i].field], notApplicable);
-        if (i % 2 || i + 1 == N)
-            p.y += kRow;
+        tallest = std::max(tallest, p.answer(i % 2 ? 97 : 1, 92, QString::fromUtf8(questions[i].text),
+                                             r[questions[i].field], notApplicable));
+        if (i % 2 || i + 1 == N) {
+            p.below(tallest);
+            tallest = 0;
+        }
     }
 }
 
@@ -276,10 +295,11 @@ void measures(Page &p, const Record &r) {
 void note(Page &p, const Record &r, const char *base, const QString &caption) {
     p.text(1, p.y, 189, caption, arial(7).bold());
     p.y += 3.8;
-    p.box(0, p.y, kWidth, 17);
-    p.report().addText(p.name(), {1, p.y + 0.8, kWidth - 2, 15.5}, arial(8).wrapped(),
-                       RichText::plain(Efficiency::note(r, base)), p.band());
-    p.y += 18.5;
+    // The box grows with a long note, pushing what follows down.
+    const double lines = p.wrapped(1, p.y + 0.8, kWidth - 2, Efficiency::note(r, base), arial(8), 15.5);
+    const double height = std::max(17.0, lines + 1.6);
+    p.box(0, p.y, kWidth, height);
+    p.y += height + 1.5;
 }
 
 void conclusions(Page &p, const Record &r) {
@@ -296,9 +316,9 @@ void conclusions(Page &p, const Record &r) {
          QStringLiteral("Raccomandazioni (in attesa di questi interventi l'impianto pu\u00F2 essere messo in funzione):"));
     note(p, r, "Prescrizioni",
          QStringLiteral("Prescrizioni (in attesa di questi interventi l'impianto non pu\u00F2 essere messo in funzione):"));
-    p.answer(1, 92, QStringLiteral("L'impianto pu\u00F2 funzionare:"), r["PuoFunzionare"], false);
+    const double question = p.answer(1, 92, QStringLiteral("L'impianto pu\u00F2 funzionare:"), r["PuoFunzionare"], false);
     p.field(97, 93, QStringLiteral("Prossima manutenzione entro il: "), r["ProssimaManutenzione"]);
-    p.y += kRow;
+    p.below(question);
     p.field(1, 62, QStringLiteral("Data del controllo: "), r["DataControllo"]);
     p.field(64, 62, QStringLiteral("Orario di arrivo: "), r["OraArrivo"]);
     p.field(127, 63, QStringLiteral("Orario di partenza: "), r["OraPartenza"]);
@@ -328,13 +348,19 @@ ReportTemplate make(const Record &r, const FirmData::Firm &firm, const QImage &l
         name += QStringLiteral(" del ") + r["DataControllo"];
     t.setDocumentName(name);
 
-    t.addBand(QStringLiteral("Pagina1"), BandKind::MasterData, 276).keepTogether = true;
+    t.addBand(QStringLiteral("Pagina1"), BandKind::MasterData, 0).keepTogether = true;
     Page one(t, QStringLiteral("Pagina1"));
-    t.addPicture(QStringLiteral("imgLogo"), {0, 0, 44, 20}, QStringLiteral("Pagina1")).picture = logo;
-    one.text(48, 2, 142, QStringLiteral("RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA"), arial(12).bold().centred(), 6);
-    one.text(48, 9, 142, QStringLiteral("TIPO 1 (gruppi termici)"), arial(11).bold().centred(), 5.5);
-    one.text(48, 15.5, 142, QStringLiteral("D.Lgs. 192/2005, DPR 74/2013, DM 10/02/2014"), arial(7).centred());
-    one.y = 22;
+    t.addPicture(QStringLiteral("imgLogo"), {0, 0, 36, 20}, QStringLiteral("Pagina1")).picture = logo;
+    // The title is centred on the page: its column keeps clear of the logo
+    // on both sides, and the title wraps within it.
+    const double side = 38, column = kWidth - 2 * side;
+    t.addText(titleName, {side, 1, column, 6}, arial(11).bold().centred().wrapped(),
+              RichText::plain(QStringLiteral("RAPPORTO DI CONTROLLO DI EFFICIENZA ENERGETICA")), one.band());
+    one.y = 1.5 + t.textHeight(titleName);
+    one.text(side, one.y, column, QStringLiteral("TIPO 1 (gruppi termici)"), arial(10).bold().centred(), 5.5);
+    one.y += 6;
+    one.text(side, one.y, column, QStringLiteral("D.Lgs. 192/2005, DPR 74/2013, DM 10/02/2014"), arial(7).centred());
+    one.y = std::max(22.0, one.y + 5.5);
     identification(one, r, firm);
     one.heading(QStringLiteral("B. DOCUMENTAZIONE TECNICA DI CORREDO"));
     answers(one, r, kDocuments, false);
@@ -342,13 +368,16 @@ ReportTemplate make(const Record &r, const FirmData::Firm &firm, const QImage &l
     one.heading(QStringLiteral("D. CONTROLLO DELL'IMPIANTO"));
     answers(one, r, kInstallation, true);
     generator(one, r);
+    // Each page's band ends where its rows end, however far wrapped rows pushed them.
+    t.setBandHeight(one.band(), one.y);
 
-    auto &second = t.addBand(QStringLiteral("Pagina2"), BandKind::MasterData, 276);
+    auto &second = t.addBand(QStringLiteral("Pagina2"), BandKind::MasterData, 0);
     second.startsPage = true;
     second.keepTogether = true;
     Page two(t, QStringLiteral("Pagina2"));
     measures(two, r);
     conclusions(two, r);
+    t.setBandHeight(two.band(), two.y);
     return t;
 }
 

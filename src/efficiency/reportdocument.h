@@ -17,6 +17,8 @@ namespace ReportDocument {
 ReportTemplate make(const Record &report, const FirmData::Firm &firm, const QImage &logo);
 
 inline const QString pdfName = QStringLiteral("Rapporto_Efficienza.pdf");
+// The title's object, centred on the page.
+inline const QString titleName = QStringLiteral("txtTitolo");
 PdfInfo pdfInfo();
 
 }

@@ -570,3 +570,9 @@ PreparedReport ReportTemplate::prepare() const {
     }
     return report;
 }
+
+double ReportTemplate::textHeight(const QString &name) const {
+    const ReportObject &o = const_cast<ReportTemplate *>(this)->object(name, ObjectKind::Text);
+    const TextBlock block = fitText(o, true);
+    return block.lines.size() * block.pitch;
+}

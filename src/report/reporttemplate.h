@@ -145,6 +145,10 @@ public:
 
     // Lays the template out with the values set.
     PreparedReport prepare() const;
+    // The height in mm of the text object's lines laid out at its full size
+    // in its width: the room it takes in a data band, where a wrapped text
+    // grows instead of shrinking. A template places what follows below it.
+    double textHeight(const QString &name) const;
 
 private:
     ReportObject &add(ReportObject object);
