@@ -50,6 +50,8 @@ void TfrmNumerazione::open(QWidget *owner, const QString &mode) {
             screen.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione contratti"));
         else if (mode == QLatin1String("lavoro"))
             screen.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Schede di Lavoro"));
+        else if (mode == QLatin1String("fatture"))
+            screen.setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Fatture"));
     });
 }
 
@@ -59,6 +61,8 @@ QString TfrmNumerazione::section() const {
         return Settings::contractNumbering;
     if (mode == QLatin1String("lavoro"))
         return Settings::worksheetNumbering;
+    if (mode == QLatin1String("fatture"))
+        return Settings::invoiceNumbering;
     return QString();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The numbering screen: sets where the automatic numbering of contracts or
-// of work sheets starts.
+// The numbering screen: sets where the automatic numbering of contracts, of
+// work sheets or of invoices starts.
 #include "screens.h"
 
 class QLabel;
@@ -12,7 +12,7 @@ class TfrmNumerazione : public DialogScreen {
 public:
     explicit TfrmNumerazione(QWidget *owner);
 
-    // The whole opening from a card: `mode` is "contratti" or "lavoro"; it
+    // The whole opening from a card: `mode` is "contratti", "lavoro" or "fatture"; it
     // goes into lblMemory and chooses the caption.
     static void open(QWidget *owner, const QString &mode);
 

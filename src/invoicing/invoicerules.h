@@ -16,6 +16,8 @@ struct LineAmounts {
     qint64 totalCents;          // net of VAT
     int rate;
     QString natura;
+    QString description;        // trimmed
+    int row = -1;               // the line of the invoice it comes from; -1 for the stamp duty's
 };
 struct RateSummary {
     int rate;
@@ -27,9 +29,12 @@ struct Totals {
     std::vector<RateSummary> summary; // one block per rate (and Natura), in order of first use
     qint64 taxableCents = 0, vatCents = 0;
     qint64 stampCents = 0;          // 200 when the virtual stamp duty is due, else 0
+    qint64 roundingCents = 0;       // Arrotondamento: the cent a VAT-inclusive total cannot be parted into
     qint64 totalCents = 0;          // ImportoTotaleDocumento
 };
 
+// With the stamp duty due, it is charged to the customer: a last line
+// "Imposta di bollo" of 2,00 at 0 % (N1), counted in the total.
 // Nothing when a line cannot be read; check() names it.
 std::optional<Totals> totals(const Invoice &invoice, const FirmData::Firm &firm);
 

@@ -10,6 +10,7 @@ namespace Settings {
 inline const QString fileName = QStringLiteral("Contratti.ini");
 inline const QString contractNumbering = QStringLiteral("Numerazione Contratti");
 inline const QString worksheetNumbering = QStringLiteral("Numerazione Schede Lavoro");
+inline const QString invoiceNumbering = QStringLiteral("Numerazione Fatture");
 inline const QString startKey = QStringLiteral("Inizio");
 inline const QString firmSection = QStringLiteral("Ditta Manutentrice");
 
