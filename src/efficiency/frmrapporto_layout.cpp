@@ -301,7 +301,11 @@ void TfrmRapporto::buildLayout() {
         edit->setObjectName(QLatin1String(n.name));
         edit->setGeometry(72, n.y, 750, 56);
         edit->setFont(Style::fieldFont());
+        // A note wraps at the edge, a word longer than the line too, so
+        // there is never anything to scroll to sideways.
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         this->*n.edit = edit;
     }
     // Each note is stored in four fields, kept in hidden editors of their own.
