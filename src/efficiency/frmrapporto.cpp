@@ -39,19 +39,22 @@ TfrmRapporto *frmRapporto = nullptr;
 
 namespace {
 
-// The Enter chains, one per page; a chain that ends at a date opens the picker there.
+// The Enter chain, through the pages in the order of the national model; it
+// ends at the date of the check, whose Enter opens the picker.
 #define IDENTIFICATION_CHAIN                                                                                        \
     "txtCodiceCatasto", "txtCodiceBollino", "txtPotenzaImpianto", "txtIndirizzo", "txtComune", "txtProvincia",       \
         "txtResponsabile", "txtTitoloResponsabile", "txtIndirizzoResponsabile", "txtDurezza",                        \
         "txtTrattamentoRiscaldamento", "txtTrattamentoSanitaria"
 #define GENERATOR_CHAIN                                                                                             \
-    "txtNumeroGT", "txtMarca", "txtModello", "txtMatricola", "txtCombustibile", "txtTipoGeneratore", "txtFluido",   \
-        "txtEvacuazione", "txtPotenzaFocolare", "txtPotenzaUtile", "txtTiraggio", "txtAltraNorma",                   \
-        "txtDataInstallazione"
+    "txtNumeroGT", "txtDataInstallazione", "txtMarca", "txtModello", "txtMatricola", "txtCombustibile",              \
+        "txtTipoGeneratore", "txtFluido", "txtEvacuazione", "txtPotenzaFocolare", "txtPotenzaUtile", "txtTiraggio",  \
+        "txtAltraNorma"
 #define MODULE_CHAIN                                                                                                \
     "txtM1Portata", "txtM1UnitaPortata", "txtM1NOx", "txtM2Portata", "txtM2UnitaPortata", "txtM2NOx",                \
         "txtM3Portata", "txtM3UnitaPortata", "txtM3NOx", "txtM4Portata", "txtM4UnitaPortata", "txtM4NOx"
-#define CONCLUSION_CHAIN "txtOraArrivo", "txtOraPartenza", "txtNomeTecnico", "txtCognomeTecnico", "txtDataControllo"
+#define CONCLUSION_CHAIN                                                                                            \
+    "txtProssimaManutenzione", "txtOraArrivo", "txtOraPartenza", "txtNomeTecnico", "txtCognomeTecnico",             \
+        "txtDataControllo"
 
 const char *const kNotes[] = {"Osservazioni", "Raccomandazioni", "Prescrizioni"};
 
@@ -86,12 +89,12 @@ TfrmRapporto::TfrmRapporto()
 
 void TfrmRapporto::installConventions() {
     m_conventions = new FormConventions(this, panInfo);
-    m_conventions->highlight({IDENTIFICATION_CHAIN, GENERATOR_CHAIN, MODULE_CHAIN, CONCLUSION_CHAIN,
-                              "txtProssimaManutenzione"});
-    m_conventions->enterChain({IDENTIFICATION_CHAIN, "txtCodiceCatasto"});
-    m_conventions->enterChain({GENERATOR_CHAIN});
-    m_conventions->enterChain({MODULE_CHAIN, "txtM1Portata"});
-    m_conventions->enterChain({CONCLUSION_CHAIN});
+    m_conventions->highlight({IDENTIFICATION_CHAIN, GENERATOR_CHAIN, MODULE_CHAIN, CONCLUSION_CHAIN});
+    m_conventions->enterChain({IDENTIFICATION_CHAIN, GENERATOR_CHAIN, "grdLetture", MODULE_CHAIN, CONCLUSION_CHAIN});
+    // Tab runs through the notes too: a note takes its line breaks from Enter.
+    for (QPlainTextEdit *note : {txtOsservazioni, txtRaccomandazioni, txtPrescrizioni})
+        note->setTabChangesFocus(true);
+    m_conventions->tabByRows("tabSezioni");
     m_conventions->dateField("txtDataInstallazione", QStringLiteral("rapporto_datainstallazione"));
     m_conventions->dateField("txtDataControllo", QStringLiteral("rapporto_datacontrollo"));
     m_conventions->dateField("txtProssimaManutenzione", QStringLiteral("rapporto_prossimamanutenzione"));
@@ -230,13 +233,7 @@ void TfrmRapporto::showFirm() {
 }
 
 void TfrmRapporto::reveal(QWidget *w) {
-    for (QWidget *a = w; a; a = a->parentWidget()) {
-        const int index = tabSezioni->indexOf(a);
-        if (index >= 0) {
-            tabSezioni->setCurrentIndex(index);
-            break;
-        }
-    }
+    FormConventions::showPagesOf(w);
     w->setFocus();
 }
 

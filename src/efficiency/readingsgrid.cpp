@@ -56,6 +56,22 @@ public:
     }
 };
 
+// Tab goes from cell to cell and, past the last (Shift+Tab: before the
+// first), on to the next control rather than round the table again.
+class ReadingsTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool atEdge = next ? currentRow() == rowCount() - 1 && currentColumn() == columnCount() - 1
+                                 : currentRow() <= 0 && currentColumn() <= 0;
+        if (atEdge && state() != EditingState)
+            return QWidget::focusNextPrevChild(next);
+        return QTableWidget::focusNextPrevChild(next);
+    }
+};
+
 }
 
 QString field(int row, int column) {
@@ -72,7 +88,7 @@ void focusCell(QTableWidget *grid, int row, int column) {
 
 QTableWidget *place(QWidget *page, const QRect &geometry) {
     const int rows = Efficiency::modules * Efficiency::readings;
-    auto *grid = new QTableWidget(rows, columns, page);
+    auto *grid = new ReadingsTable(rows, columns, page);
     grid->setObjectName(QStringLiteral("grdLetture"));
     grid->setGeometry(geometry);
     grid->setFont(Style::fieldFont());

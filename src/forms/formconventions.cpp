@@ -18,6 +18,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <algorithm>
+#include <vector>
 
 namespace {
 QLineEdit *lineEditOf(QWidget *w) {
@@ -34,6 +38,56 @@ bool isModifierOnly(int key) {
 }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool takesTab(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+
+// Hidden by the program, not merely not shown yet.
+bool hiddenByHand(const QWidget *w) { return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
+bool isPage(const QWidget *w) { return qobject_cast<const QStackedWidget *>(w->parentWidget()); }
+
+// Whether `w`, below `top`, would be seen were the pages that hold it shown.
+bool shownWithItsPages(const QWidget *w, const QWidget *top) {
+    for (const QWidget *a = w; a && a != top; a = a->parentWidget())
+        if (hiddenByHand(a) && !isPage(a))
+            return false;
+    return true;
+}
+
+// A control Tab stops at on `page`: not a part of another (a list's edit
+// line, a table's scroll bars).
+bool tabStopOf(const QWidget *w, const QWidget *page) {
+    if (!takesTab(w) || !shownWithItsPages(w, page))
+        return false;
+    for (const QWidget *a = w->parentWidget(); a && a != page; a = a->parentWidget())
+        if (takesTab(a))
+            return false;
+    return true;
+}
+
+// The controls of `page` by rows from the top, each row left to right; a row
+// holds the controls whose middles lie within a few pixels of its first's.
+QList<QWidget *> byRows(QWidget *page) {
+    struct Stop {
+        QWidget *w;
+        QPoint at;
+    };
+    std::vector<Stop> stops;
+    for (QWidget *w : page->findChildren<QWidget *>())
+        if (tabStopOf(w, page))
+            stops.push_back({w, w->mapTo(page, QPoint(0, w->height() / 2))});
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) { return a.at.y() < b.at.y(); });
+    constexpr int rowSpread = 8;
+    QList<QWidget *> ordered;
+    for (auto row = stops.begin(); row != stops.end();) {
+        auto end = std::find_if(row, stops.end(), [&](const Stop &s) { return s.at.y() - row->at.y() > rowSpread; });
+        std::stable_sort(row, end, [](const Stop &a, const Stop &b) { return a.at.x() < b.at.x(); });
+        for (auto it = row; it != end; ++it)
+            ordered << it->w;
+        row = end;
+    }
+    return ordered;
+}
 
 QString unstorableNotice(const QStringList &characters) {
     QStringList quoted;
@@ -150,6 +204,53 @@ void FormConventions::enterChain(std::initializer_list<const char *> chain) {
     }
     if (auto *button = qobject_cast<QAbstractButton *>(previous); button && !m_next.contains(button))
         m_enterPresses.insert(button);
+}
+
+void FormConventions::tabByRows(const char *tabs) {
+    auto *widget = Controls::require<QTabWidget>(m_screen, QLatin1String(tabs));
+    QList<QWidget *> order;
+    for (int i = 0; i < widget->count(); ++i)
+        order += byRows(widget->widget(i));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FormConventions::showPagesOf(QWidget *w) {
+    QList<QWidget *> pages; // the outermost first
+    for (QWidget *a = w; a && !a->isWindow(); a = a->parentWidget())
+        if (isPage(a))
+            pages.prepend(a);
+    for (QWidget *page : pages) {
+        auto *stack = static_cast<QStackedWidget *>(page->parentWidget());
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()); tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+        else
+            stack->setCurrentWidget(page);
+    }
+}
+
+bool FormConventions::tabAcrossPages(QWidget *window, bool next) {
+    // Qt moves the focus on itself out of a page being hidden: that page stays hidden.
+    QWidget *from = window->focusWidget();
+    if (!from || !from->isVisible())
+        return false;
+    // The control Qt's own Tab would reach, were every page shown.
+    for (QWidget *w = from;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from)
+            return false;
+        QWidget *taker = w;
+        while (taker->focusProxy())
+            taker = taker->focusProxy();
+        if (!window->isAncestorOf(w) || !takesTab(taker) || taker == from || !w->isEnabled() ||
+            !shownWithItsPages(w, window))
+            continue;
+        if (w->isVisible())
+            return false; // in view: Qt's own
+        showPagesOf(w);
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
 }
 
 void FormConventions::filter(std::initializer_list<const char *> fields, KeyFilter filter) {
@@ -309,6 +410,14 @@ bool FormConventions::handleKey(QWidget *w, QKeyEvent *event) {
     const int key = event->key();
     if (isModifierOnly(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
+    if (isEnter(key) && m_next.contains(w)) {
+        QWidget *next = m_next.value(w);
+        showPagesOf(next);
+        next->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit *edit = lineEditOf(next))
+            edit->selectAll(); // as Tab enters it: what is typed replaces the text
+        return true;
+    }
     if (m_dateMemos.contains(w)) {
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
             if (QLineEdit *edit = lineEditOf(w))
@@ -319,11 +428,7 @@ bool FormConventions::handleKey(QWidget *w, QKeyEvent *event) {
         return true;
     }
     if (isEnter(key)) {
-        if (QWidget *next = m_next.value(w)) {
-            next->setFocus(Qt::OtherFocusReason);
-            if (QLineEdit *edit = lineEditOf(next))
-                edit->selectAll(); // as Tab enters it: what is typed replaces the text
-        } else if (m_enterPresses.contains(w))
+        if (m_enterPresses.contains(w))
             static_cast<QAbstractButton *>(w)->click(); // the chain ends on it: the second Enter presses it
         return true;
     }
@@ -337,6 +442,8 @@ bool FormConventions::eventFilter(QObject *watched, QEvent *event) {
     QWidget *w = controlOf(watched);
     switch (event->type()) {
     case QEvent::KeyPress:
+        if (QWidget *focus = QApplication::focusWidget(); focus && w->isAncestorOf(focus) && controlOf(focus) != w)
+            break; // passed on by a part of the control with a use of its own (a table's cell editor)
         if (m_next.contains(w) || m_enterPresses.contains(w) || m_filters.contains(w) || m_dateMemos.contains(w) || m_frames.contains(w))
             return handleKey(w, static_cast<QKeyEvent *>(event));
         break;

@@ -35,8 +35,13 @@ public:
     // A yellow frame eff<Name> behind each field, shown while it has the focus.
     void highlight(std::initializer_list<const char *> fields);
     // Enter in each field moves the focus to the next name, its text selected
-    // as Tab leaves it: {a, b, c, a} is a ring.
+    // as Tab leaves it: {a, b, c, a} is a ring. A chain may run across the
+    // pages of a tab widget: the page of the next field is shown. A date
+    // field passes Enter on; where it ends a chain, Enter opens the picker.
     void enterChain(std::initializer_list<const char *> chain);
+    // Tab goes through the pages of the tab widget `tabs` one after the
+    // other, each page row by row from the top, left to right in a row.
+    void tabByRows(const char *tabs);
     // Keys the filter refuses are discarded; so are such characters of
     // pasted text, and the status line says so.
     void filter(std::initializer_list<const char *> fields, KeyFilter filter);
@@ -57,6 +62,14 @@ public:
     // Mouse over a control shows its hint; over the panel's background or a
     // frame of a section the status line is emptied.
     void hints(std::initializer_list<Hint> hints);
+
+    // Shows every page (of a tab widget or a stack) that holds `w`, the
+    // outermost first, so that `w` can be seen and take the focus.
+    static void showPagesOf(QWidget *w);
+    // Tab (`next`) or Shift+Tab from the focus of `window` when the control
+    // it reaches lies on a page not shown: the page is shown and the control
+    // takes the focus. False, nothing done, when Tab is Qt's own.
+    static bool tabAcrossPages(QWidget *window, bool next);
 
     static QString transformed(const QString &text, Transform transform);
     static bool keyAccepted(int key, const QString &text, KeyFilter filter);

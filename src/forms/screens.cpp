@@ -1,5 +1,7 @@
 #include "screens.h"
 
+#include "formconventions.h"
+
 #include <QCloseEvent>
 
 #include <QGuiApplication>
@@ -43,6 +45,10 @@ void WorkingScreen::closeEvent(QCloseEvent *event) {
 }
 
 void WorkingScreen::returnToMenu() { switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio"))); }
+
+bool WorkingScreen::focusNextPrevChild(bool next) {
+    return FormConventions::tabAcrossPages(this, next) || QWidget::focusNextPrevChild(next);
+}
 
 void WorkingScreen::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

@@ -27,6 +27,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // The screen is hidden, never destroyed, and the main menu comes back.
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab reach controls on pages not shown, showing their page.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget *m_panel;

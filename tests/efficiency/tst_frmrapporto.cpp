@@ -5,6 +5,7 @@
 #include "efficiency/frmrapporto.h"
 #include "efficiency/frmscadenzerapporti.h"
 #include "storage/firmdata.h"
+#include "forms/formconventions.h"
 #include "forms/recordbinding.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
@@ -163,6 +164,68 @@ private slots:
         if (focus == QLatin1String("grdLetture"))
             QCOMPARE(frmRapporto->grdLetture->currentRow(), 1);
         QVERIFY(!QFile::exists(folder->file(QStringLiteral("Rapporti.pro"))));
+    }
+
+    // Enter and Tab go on from the last control of a page to the first of
+    // the next, in the order of the national model, showing its page;
+    // Shift+Tab goes back the same way. A table's own Enter stays in it.
+    void keysCrossThePages_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("page");
+        QTest::newRow("A-C last, Enter") << "txtTrattamentoSanitaria" << "Enter" << "txtNumeroGT" << 1;
+        QTest::newRow("A-C last, Tab") << "txtTrattamentoSanitaria" << "Tab" << "optLocaleIdoneoSi" << 1;
+        QTest::newRow("D first, Shift+Tab") << "optLocaleIdoneoSi" << "Shift+Tab" << "txtTrattamentoSanitaria" << 0;
+        QTest::newRow("firm, then B") << "btnDatiDitta" << "Tab" << "optDichiarazioneConformitaSi" << 0;
+        QTest::newRow("B last, then C") << "optLibrettoCompilatoNo" << "Tab" << "txtDurezza" << 0;
+        QTest::newRow("date within the chain") << "txtDataInstallazione" << "Enter" << "txtMarca" << 1;
+        QTest::newRow("D-E last, Enter") << "txtAltraNorma" << "Enter" << "grdLetture" << 2;
+        QTest::newRow("D-E last, Tab") << "txtAltraNorma" << "Tab" << "grdLetture" << 2;
+        QTest::newRow("first cell, Shift+Tab") << "grdLetture" << "Shift+Tab" << "txtAltraNorma" << 1;
+        QTest::newRow("last cell, Tab") << "grdLetture last" << "Tab" << "txtM1Portata" << 2;
+        QTest::newRow("readings, Enter") << "grdLetture" << "Enter" << "txtM1Portata" << 2;
+        QTest::newRow("cell typed, Enter") << "grdLetture" << "Enter in a cell" << "grdLetture" << 2;
+        QTest::newRow("E last, Enter") << "txtM4NOx" << "Enter" << "txtProssimaManutenzione" << 3;
+        QTest::newRow("E last, Tab") << "txtM4NOx" << "Tab" << "optValvole" << 3;
+        QTest::newRow("F first, Shift+Tab") << "optValvole" << "Shift+Tab" << "txtM4NOx" << 2;
+        QTest::newRow("note, Tab") << "txtOsservazioni" << "Tab" << "txtRaccomandazioni" << 3;
+    }
+    void keysCrossThePages() {
+        QFETCH(QString, from);
+        QFETCH(QString, key);
+        QFETCH(QString, focus);
+        QFETCH(int, page);
+        QWidget *start = frmRapporto->findChild<QWidget *>(from.section(u' ', 0, 0));
+        QVERIFY(start);
+        FormConventions::showPagesOf(start);
+        start->setFocus();
+        QTableWidget *grid = frmRapporto->grdLetture;
+        if (start == grid) // from its first cell, or the last one
+            grid->setCurrentCell(from.endsWith(QLatin1String("last")) ? grid->rowCount() - 1 : 0,
+                                 from.endsWith(QLatin1String("last")) ? grid->columnCount() - 1 : 0);
+        QWidget *receiver = QApplication::focusWidget();
+        if (key == QLatin1String("Enter in a cell")) {
+            grid->editItem(grid->item(0, 0));
+            receiver = QApplication::focusWidget();
+            QVERIFY(receiver != grid);
+            QTest::keyClicks(receiver, QStringLiteral("120"));
+        }
+        if (key == QLatin1String("Tab"))
+            QTest::keyClick(receiver, Qt::Key_Tab);
+        else if (key == QLatin1String("Shift+Tab"))
+            QTest::keyClick(receiver, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(receiver, Qt::Key_Return);
+        QApplication::processEvents(); // a cell's editor closes after its Enter
+        QCOMPARE(frmRapporto->tabSezioni->currentIndex(), page);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused->objectName() == focus || focused->parentWidget()->objectName() == focus,
+                 qPrintable(focused->objectName()));
+        QVERIFY(focused->isVisible());
+        if (key == QLatin1String("Enter in a cell"))
+            QCOMPARE(cell(0, 0), QStringLiteral("120"));
     }
 
     void cadastreFile();

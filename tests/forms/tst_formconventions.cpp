@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +73,82 @@ public:
     int leaves = 0;
 };
 }
+
+namespace {
+// A card with two pages in a stack: two fields and a hidden one on the
+// first; a field, a date and a field on the second; a button after them.
+class PagedCard : public WorkingScreen {
+public:
+    PagedCard() : WorkingScreen(QStringLiteral("frmPagine"), QStringLiteral(" Prova")) {
+        pages = new QStackedWidget(panel());
+        pages->setGeometry(0, 0, 600, 400);
+        auto edit = [](QWidget *page, const char *name, int x, int y) {
+            auto *e = new QLineEdit(page);
+            e->setObjectName(QLatin1String(name));
+            e->setGeometry(x, y, 200, 24);
+            return e;
+        };
+        auto *first = new QWidget, *second = new QWidget;
+        pages->addWidget(first);
+        pages->addWidget(second);
+        edit(first, "txtUno", 20, 20);
+        edit(first, "txtDue", 20, 60);
+        edit(first, "txtNascosto", 20, 100)->hide();
+        edit(second, "txtTre", 20, 20);
+        edit(second, "txtData", 240, 20);
+        edit(second, "txtQuattro", 20, 60);
+        auto *button = new QPushButton(QStringLiteral("Salva"), panel());
+        button->setObjectName(QStringLiteral("cmdSalva"));
+        button->setGeometry(20, 420, 100, 30);
+        auto *conventions = new FormConventions(this);
+        conventions->enterChain({"txtUno", "txtDue", "txtTre", "txtData", "txtQuattro"});
+        conventions->dateField("txtData", QStringLiteral("lavoro_data"));
+    }
+    QStackedWidget *pages;
+};
+}
+
+// Tab, Shift+Tab and the Enter chain reach the controls of a page not shown,
+// showing it; between controls in view Tab is Qt's own.
+class TestPagedConventions : public QObject {
+    Q_OBJECT
+    std::unique_ptr<PagedCard> card;
+private slots:
+    void init() {
+        card = std::make_unique<PagedCard>();
+        card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(card.get()));
+        QApplication::setActiveWindow(card.get());
+    }
+    void cleanup() { card.reset(); }
+
+    void keysReachTheOtherPage_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("page");
+        QTest::newRow("in view, Tab") << "txtUno" << int(Qt::Key_Tab) << "txtDue" << 0;
+        QTest::newRow("last of a page, Tab") << "txtDue" << int(Qt::Key_Tab) << "txtTre" << 1;
+        QTest::newRow("first of a page, Shift+Tab") << "txtTre" << int(Qt::Key_Backtab) << "txtDue" << 0;
+        QTest::newRow("last of a page, Enter") << "txtDue" << int(Qt::Key_Return) << "txtTre" << 1;
+        QTest::newRow("date within the chain, Enter") << "txtData" << int(Qt::Key_Return) << "txtQuattro" << 1;
+        QTest::newRow("last page, Tab") << "txtQuattro" << int(Qt::Key_Tab) << "cmdSalva" << 1;
+        QTest::newRow("after the pages, Shift+Tab") << "cmdSalva" << int(Qt::Key_Backtab) << "txtQuattro" << 1;
+    }
+    void keysReachTheOtherPage() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(int, page);
+        auto *start = card->findChild<QWidget *>(from);
+        FormConventions::showPagesOf(start);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(card->pages->currentIndex(), page);
+        QVERIFY(QApplication::focusWidget()->isVisible());
+    }
+};
 
 class TestFormConventions : public QObject {
     Q_OBJECT
@@ -592,5 +669,6 @@ private slots:
 };
 
 ORDIVO_TEST(TestFormConventions)
+ORDIVO_TEST(TestPagedConventions)
 ORDIVO_TEST(TestMessages)
 #include "tst_formconventions.moc"
