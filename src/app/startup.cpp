@@ -9,6 +9,7 @@
 #include "efficiency/frmscadenzerapporti.h"
 #include "customers/customerlists.h"
 #include "forms/recordbinding.h"
+#include "invoicing/frmfatture.h"
 #include "storage/layouts.h"
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
@@ -24,6 +25,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <memory>
 
@@ -35,6 +37,7 @@ void wireWorkSheets();
 void wireCostCriteria();
 void wireMenu();
 void wireReportCard();
+void wireYearMenu();
 
 namespace {
 
@@ -67,7 +70,7 @@ void createScreens() {
     declare(frmAvvio, wireMenu);
     declare(frmCambiaPassword);
     declare(frmContratto, wireContract);
-    declare(frmMenuLavoro);
+    declare(frmMenuLavoro, wireYearMenu);
     declare(frmMenuRiepCosti, wireCostCriteria);
     declare(frmLavoro, wireWorkSheets);
     declare(frmClienti, wireCustomers);
@@ -140,6 +143,20 @@ void wireReportCard() {
     opens(frmRapporto->cmdTrova, frmRapporto,
           [] { return withMode(new TfrmTrovaRapporti(frmRapporto), "rapporti"); });
     opens(frmRapporto->cmdEsporta, frmRapporto, [] { return new TfrmExpRapporti(frmRapporto); });
+}
+
+// The invoices issued are listed from the year menu; their search and
+// export, and the work sheet an invoice came from, lie beside them.
+void wireYearMenu() {
+    opens(frmMenuLavoro->cmdFatture, frmMenuLavoro, [] { return new TfrmFatture(frmMenuLavoro); });
+    TfrmFatture::wire = [](TfrmFatture *list) {
+        opens(list->cmdTrova, list, [list] { return withMode(new TfrmTrovaFatture(list), "fatture"); });
+        opens(list->cmdEsporta, list, [list] { return new TfrmExpFatture(list); });
+    };
+    TfrmFatture::openWorkSheet = [](QWidget *, const QString &year, qint64 position) {
+        frmMenuLavoro->openYear(year);
+        frmLavoro->loadRecord(position);
+    };
 }
 
 void showFirstScreen() {

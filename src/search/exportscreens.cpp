@@ -177,6 +177,8 @@ const ExportScreen::Config workSheetsExport{"frmExpLavoro", " Esporta archivio S
 const ExportScreen::Config reportsExport{"frmExpRapporti",
                                          " Esporta archivio Rapporti di Controllo in Microsoft Excel",
                                          ExportDesign::reports, HelpTopic::ExportReports};
+const ExportScreen::Config invoicesExport{"frmExpFatture", " Esporta archivio Fatture emesse in Microsoft Excel",
+                                          ExportDesign::invoices, HelpTopic::ExportInvoices};
 }
 
 TfrmExpContratti::TfrmExpContratti(QWidget *owner)
@@ -190,3 +192,6 @@ TfrmExpLavoro::TfrmExpLavoro(QWidget *owner, const QString &archivePath)
 
 TfrmExpRapporti::TfrmExpRapporti(QWidget *owner)
     : ExportScreen(owner, reportsExport, ProgramFolder::file(QStringLiteral("Rapporti.pro"))) {}
+
+TfrmExpFatture::TfrmExpFatture(QWidget *owner)
+    : ExportScreen(owner, invoicesExport, ProgramFolder::file(QStringLiteral("Fatture.pro"))) {}

@@ -1,5 +1,5 @@
 #pragma once
-// The three export screens: the archive in a grid ("N." and the columns),
+// The export screens: the archive in a grid ("N." and the columns),
 // then the worksheet file written from the grid and offered to the shell.
 #include "exportsheet.h"
 
@@ -57,6 +57,12 @@ class TfrmExpRapporti : public ExportScreen {
     Q_OBJECT
 public:
     explicit TfrmExpRapporti(QWidget *owner);
+};
+
+class TfrmExpFatture : public ExportScreen {
+    Q_OBJECT
+public:
+    explicit TfrmExpFatture(QWidget *owner);
 };
 
 class TfrmExpLavoro : public ExportScreen {

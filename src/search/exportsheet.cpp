@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "storage/efficiencylayout.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 
 #include <QBuffer>
@@ -142,6 +143,21 @@ const ExportDesign &ExportDesign::reports() {
          200},
         {"NomeTecnico", "CognomeTecnico", " ", "Tecnico", "Tecnico", 250},
         {"OraArrivo", "OraPartenza", " - ", "Orario del controllo", "Orario del controllo", 150},
+    }};
+    return d;
+}
+
+const ExportDesign &ExportDesign::invoices() {
+    static const ExportDesign d{Layouts::fattura(), "Fatture.xls", "Fatture emesse", {
+        {"Numero", nullptr, "", "Fattura n.", "Fattura n.", 120},
+        {"Data", nullptr, "", "Data", "Data", 120},
+        {"Cliente", nullptr, "", "Cliente", "Cliente", 300},
+        {"CodFiscPartitaIva", nullptr, "", "Codice fiscale o partita IVA", "Codice fiscale o partita IVA", 200},
+        {"Imponibile", nullptr, "", "Imponibile", "Imponibile", 120},
+        {"Imposta", nullptr, "", "IVA", "IVA", 120},
+        {"Totale", nullptr, "", "Totale documento", "Totale documento", 120},
+        {"NumScheda", "AnnoScheda", "/", "Scheda di Lavoro n.", "Scheda di Lavoro n.", 160},
+        {"NomeFile", nullptr, "", "File della fattura", "File della fattura", 250},
     }};
     return d;
 }

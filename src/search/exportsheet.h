@@ -28,6 +28,7 @@ struct ExportDesign {
     static const ExportDesign &customers();
     static const ExportDesign &workSheets();
     static const ExportDesign &reports();
+    static const ExportDesign &invoices();
 };
 
 // The cells of every record in file order, kept as code-page bytes (a

@@ -3,6 +3,7 @@
 #include "platform/ansi.h"
 #include "platform/text.h"
 #include "storage/efficiencylayout.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 
 #include <algorithm>
@@ -146,6 +147,19 @@ QString report(const char *r) {
            column(field(l, r, f.Indirizzo) + QStringLiteral(", ") + field(l, r, f.Comune), 40) + QStringLiteral("  ") +
            column(field(l, r, f.Marca), 20) + QStringLiteral("  Matr. n. ") + column(field(l, r, f.Matricola), 20) +
            QStringLiteral("  Controllo del ") + oneLine(field(l, r, f.DataControllo));
+}
+
+QString invoice(const char *r) {
+    const RecordLayout &l = Layouts::fattura();
+    static const struct {
+        int Numero, Data, Cliente, Totale, NumScheda, AnnoScheda;
+    } f = {l.indexOf(QStringLiteral("Numero")),  l.indexOf(QStringLiteral("Data")),
+           l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Totale")),
+           l.indexOf(QStringLiteral("NumScheda")), l.indexOf(QStringLiteral("AnnoScheda"))};
+    return QStringLiteral("Fattura n. ") +
+           column(field(l, r, f.Numero) + QStringLiteral(" del ") + field(l, r, f.Data), 24) + QStringLiteral("  ") +
+           column(field(l, r, f.Cliente), 30) + QStringLiteral("  Tot. \u20AC ") + column(field(l, r, f.Totale), 12) +
+           QStringLiteral("  Scheda n. ") + field(l, r, f.NumScheda) + u'/' + oneLine(field(l, r, f.AnnoScheda));
 }
 
 }

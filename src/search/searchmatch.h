@@ -42,4 +42,5 @@ QString contract(const char *record);
 QString customer(const char *record);
 QString sheet(const char *record);
 QString report(const char *record);
+QString invoice(const char *record);
 }

@@ -8,6 +8,7 @@
 #include "gui/style.h"
 #include "platform/programfolder.h"
 #include "storage/efficiencylayout.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 
 #include <QApplication>
@@ -82,6 +83,22 @@ const SearchScreen::Config reportsConfig{
       {"txtMatricola", "Matricola n.", "Matricola"},
       {"txtCombustibile", "Combustibile:", "Combustibile"},
       {"txtCognomeTecnico", "Cognome del tecnico:", "CognomeTecnico"}}}};
+
+const SearchScreen::Config invoicesConfig{
+    {"frmTrovaFatture", " Trova Fatture emesse in archivio", "Riepilogo Fatture emesse"},
+    Layouts::fattura,
+    SearchLines::invoice,
+    "Il presente riepilogo contiene ",
+    {{{"txtCliente", "Cliente:", "Cliente"},
+      {"txtCodFiscPartitaIva", "Codice fiscale o partita IVA:", "CodFiscPartitaIva"},
+      {"txtNumero", "Fattura n.", "Numero"},
+      {"txtData", "Data della fattura (gg/mm/aaaa):", "Data"},
+      {"txtAnno", "Anno della fattura:", "Anno"},
+      {"txtNumScheda", "Scheda di Lavoro n.", "NumScheda"},
+      {"txtAnnoScheda", "Anno della Scheda di Lavoro:", "AnnoScheda"},
+      {"txtImponibile", "Imponibile:", "Imponibile"},
+      {"txtTotale", "Totale documento:", "Totale"},
+      {"txtNomeFile", "Nome del file della fattura:", "NomeFile"}}}};
 
 // The whole record into the card, with its position, as the card's own
 // browsing loads it.
@@ -259,6 +276,10 @@ void TfrmTrovaClienti::load(const QString &mode, QWidget *target, qint64 positio
                                field("IndirizzoRes") + QLatin1Char(' ') + field("ComuneRes"));
     } else if (mode == QLatin1String("riepilogo")) {
         hand({{"txtCliente", "Cliente"}, {"txtMatricola", "Matricola"}});
+    } else if (mode == QLatin1String("fattura")) {
+        hand({{"txtCliente", "Cliente"}, {"txtCodFiscCli", "CodFisc"}, {"txtPartitaIvaCli", "PartitaIva"},
+              {"txtIndirizzoCli", "IndirizzoRes"}, {"txtCapCli", "CapRes"}, {"txtComuneCli", "ComuneRes"},
+              {"txtProvinciaCli", "ProvRes"}});
     }
 }
 
@@ -276,4 +297,19 @@ TfrmTrovaRapporti::TfrmTrovaRapporti(QWidget *owner)
 void TfrmTrovaRapporti::load(const QString &mode, QWidget *target, qint64 position) {
     if (mode == QLatin1String("rapporti"))
         loadCard(target, archive(), position);
+}
+
+TfrmTrovaFatture::TfrmTrovaFatture(QWidget *owner)
+    : SearchScreen(owner, invoicesConfig, ProgramFolder::file(QStringLiteral("Fatture.pro"))) {}
+
+void TfrmTrovaFatture::load(const QString &mode, QWidget *target, qint64 position) {
+    auto *list = qobject_cast<ListScreen *>(target);
+    if (mode != QLatin1String("fatture") || !list)
+        return;
+    const ListLines &lines = list->lines();
+    for (size_t row = 0; row < lines.size(); ++row)
+        if (lines[row].position == position) {
+            list->selectRow(int(row));
+            return;
+        }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The three search screens: one design, three configurations. Criteria
+// The search screens: one design, one configuration each. Criteria
 // first; "Cerca" replaces them with the sorted result list of the list
 // screen; a double click loads the line's record into the opener as the
 // mode in lblMemory says.
@@ -78,6 +78,16 @@ class TfrmTrovaRapporti : public SearchScreen {
     Q_OBJECT
 public:
     explicit TfrmTrovaRapporti(QWidget *owner);
+
+private:
+    void load(const QString &mode, QWidget *target, qint64 position) override;
+};
+
+// "Found" selects the invoice's line in the list of the invoices issued.
+class TfrmTrovaFatture : public SearchScreen {
+    Q_OBJECT
+public:
+    explicit TfrmTrovaFatture(QWidget *owner);
 
 private:
     void load(const QString &mode, QWidget *target, qint64 position) override;

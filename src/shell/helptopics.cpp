@@ -136,7 +136,7 @@ const Paragraphs kWorkSheets = {
 
     "Dal menu delle Schede di Lavoro si ottiene inoltre il riepilogo delle schede emesse in un qualsiasi "
     "periodo dell'anno, per tutti i Clienti oppure per un singolo Cliente o impianto, con il totale degli importi "
-    "incassati.",
+    "incassati, e, con il pulsante Fatture emesse, l'elenco delle fatture elettroniche emesse.",
 
     "Per ogni scheda si registrano lo stato dei lavori (non pronto, non riparabile, riparato o revisionato), "
     "gli estremi della ricevuta o della fattura emessa con il relativo importo totale, e la data e l'ora in "
@@ -294,15 +294,79 @@ const Paragraphs kEfficiencyReports = {
 const Paragraphs kFirmData = {
     "La schermata dei dati della ditta, che si apre con l'icona dell'edificio in alto a sinistra nel menu "
     "principale o con il pulsante Dati della ditta dei Rapporti di Controllo, raccoglie i dati dell'impresa di "
-    "manutenzione riportati sui Rapporti di controllo e nei file per il catasto degli impianti termici: "
-    "denominazione, partita IVA, codice fiscale, indirizzo della sede e iscrizione al Repertorio Economico "
-    "Amministrativo (REA), con la provincia dell'ufficio e il numero.",
+    "manutenzione riportati sui Rapporti di controllo, nei file per il catasto degli impianti termici e nelle "
+    "fatture elettroniche: denominazione, partita IVA, codice fiscale, indirizzo della sede con il codice della "
+    "nazione (IT per l'Italia), iscrizione al Repertorio Economico Amministrativo (REA), con la provincia "
+    "dell'ufficio e il numero, e, nella sezione Fatturazione elettronica, il regime fiscale, l'IBAN del conto sul "
+    "quale ricevere i bonifici e l'indirizzo di posta elettronica certificata (PEC) della ditta.",
 
     "La prima volta la schermata propone la denominazione, i codici e l'indirizzo della ditta indicati nella "
-    "scheda dei contratti. Salva e chiudi controlla la partita IVA e il codice fiscale, quando sono indicati, "
-    "e conserva i dati nel file Contratti.ini della cartella del programma; Annulla chiude la schermata senza "
-    "modificarli.",
+    "scheda dei contratti. Il regime fiscale si sceglie dall'elenco, in cui ogni voce comincia con il codice "
+    "ufficiale: RF01 per il regime ordinario, RF02 per i contribuenti minimi, RF19 per il regime forfettario. "
+    "Salva e chiudi controlla la partita IVA, il codice fiscale, il codice della nazione, l'IBAN e la forma "
+    "dell'indirizzo PEC, quando sono indicati, e conserva i dati nel file Contratti.ini della cartella del "
+    "programma; Annulla chiude la schermata senza modificarli.",
 };
+
+// The electronic invoice, the invoices issued and their export.
+const Paragraphs kElectronicInvoice = {
+    "Il pulsante Fattura elettronica della Scheda di Lavoro apre la finestra della fattura, già compilata con i "
+    "dati della scheda e, quando nell'archivio Clienti è presente un Cliente con lo stesso nome o con lo stesso "
+    "codice fiscale, con i dati della sua anagrafica. Il pulsante Importa permette di scegliere un altro Cliente "
+    "dall'archivio.",
+
+    "Per il Cliente si indicano il cognome e nome o la ragione sociale, il codice fiscale e/o la partita IVA, "
+    "l'indirizzo, il CAP, il comune e la provincia, e se si tratta di un privato oppure di un'azienda o di un "
+    "professionista. A un privato è attribuito il codice destinatario 0000000; per un'azienda si indica il "
+    "codice destinatario di sette caratteri comunicato dal Cliente oppure, in sua mancanza, il suo indirizzo PEC.",
+
+    "Il numero della fattura è proposto dalla numerazione delle fatture (il numero iniziale, impostato con il "
+    "pulsante accanto al campo, più le fatture già emesse nell'anno) e può essere modificato; la data proposta è "
+    "quella della Scheda di Lavoro.",
+
+    "Le righe della fattura si scrivono nella tabella: descrizione, quantità, prezzo unitario, aliquota IVA (22 %, "
+    "10 % per la manutenzione degli impianti di riscaldamento delle abitazioni, oppure 0 %) e, per le righe a "
+    "0 %, il codice Natura dell'operazione, ad esempio N2.2 per le ditte in regime forfettario. La prima riga "
+    "riporta l'intervento della scheda con il suo importo; con Aggiungi riga si possono indicare separatamente, "
+    "ad esempio, la manodopera e i ricambi. Quando la casella I prezzi indicati includono l'IVA è spuntata, "
+    "l'imponibile è ricavato in modo che il totale del documento coincida al centesimo con il totale della scheda.",
+
+    "Sulle fatture senza IVA di importo superiore a 77,47 euro è applicata l'imposta di bollo virtuale di 2,00 "
+    "euro. Come modalità di pagamento si sceglie il bonifico bancario, con l'IBAN della ditta, il contante oppure "
+    "la carta di pagamento; il pagamento è indicato in un'unica soluzione.",
+
+    "Crea fattura elettronica controlla i dati che il Sistema di Interscambio rifiuterebbe e, se ne trova uno, "
+    "indica il campo da correggere; altrimenti scrive il file XML nella cartella Fatture del programma, con il "
+    "nome richiesto (IT, la partita IVA della ditta, un progressivo e l'estensione .xml), registra la fattura tra "
+    "le fatture emesse e riporta gli estremi della fattura sulla Scheda di Lavoro. Il file va poi trasmesso al "
+    "Sistema di Interscambio, ad esempio caricandolo nel portale Fatture e Corrispettivi dell'Agenzia delle "
+    "Entrate oppure consegnandolo al proprio intermediario.",
+
+    "I pulsanti Anteprima, Stampa e PDF producono la copia di cortesia della fattura, da consegnare al Cliente: "
+    "non sostituisce il file XML, che è la sola fattura valida ai fini fiscali. Il PDF è salvato nella cartella "
+    "del programma con il nome Fattura_ seguito dal numero della fattura.",
+
+    "I dati della ditta che emette la fattura (denominazione, partita IVA, codice fiscale, sede, regime fiscale e "
+    "IBAN) sono quelli della schermata dei dati della ditta, che si apre con l'icona dell'edificio nel menu "
+    "principale.",
+};
+
+const Paragraphs kIssuedInvoices = {
+    "L'elenco delle fatture emesse si apre con il pulsante Fatture emesse del menu delle Schede di Lavoro. Ogni "
+    "riga riporta una fattura creata con Crea fattura elettronica: numero e data, Cliente, codice fiscale o "
+    "partita IVA, imponibile, IVA, totale del documento, la Scheda di Lavoro da cui è stata emessa, con il suo "
+    "anno, e il nome del file XML nella cartella Fatture.",
+
+    "Le fatture sono elencate dalla più recente alla meno recente; in fondo all'elenco sono indicati il numero "
+    "delle fatture e la somma degli imponibili, dell'IVA e dei totali. Il pulsante Trova cerca una parola nelle "
+    "righe dell'elenco; Stampa stampa l'elenco con i totali.",
+
+    "Con un doppio clic su una fattura si apre la Scheda di Lavoro da cui è stata emessa, nell'archivio del suo "
+    "anno. Il pulsante Trova in archivio apre la ricerca delle fatture per Cliente, codice fiscale, numero, data, "
+    "scheda, importo o nome del file: con un doppio clic sulla fattura trovata, questa viene selezionata "
+    "nell'elenco. Il pulsante Esporta trasferisce tutte le fatture emesse in un file di Microsoft Excel.",
+};
+
 
 QStringList list(std::initializer_list<Paragraphs> parts) {
     QStringList out;
@@ -320,7 +384,8 @@ QList<HelpTopic> helpTopics() {
     return {HelpTopic::General,     HelpTopic::Contracts,       HelpTopic::Customers,
             HelpTopic::WorkSheets,  HelpTopic::CostSummary,     HelpTopic::ExportContracts,
             HelpTopic::ExportCustomers, HelpTopic::ExportWorkSheets, HelpTopic::ExportReports,
-            HelpTopic::ImportCustomers, HelpTopic::EfficiencyReports, HelpTopic::FirmData};
+            HelpTopic::ImportCustomers, HelpTopic::EfficiencyReports, HelpTopic::FirmData,
+            HelpTopic::ElectronicInvoice, HelpTopic::IssuedInvoices, HelpTopic::ExportInvoices};
 }
 
 QString HelpPage::text() const { return paragraphs.join(QStringLiteral("\r\n\r\n")); }
@@ -372,6 +437,15 @@ HelpPage helpPage(HelpTopic topic) {
         return {QStringLiteral("Rapporti di controllo di efficienza energetica."), list({kEfficiencyReports})};
     case HelpTopic::FirmData:
         return {QStringLiteral("Dati della ditta di manutenzione."), list({kFirmData})};
+    case HelpTopic::ElectronicInvoice:
+        return {QStringLiteral("Fattura elettronica da una Scheda di Lavoro."), list({kElectronicInvoice})};
+    case HelpTopic::IssuedInvoices:
+        return {QStringLiteral("Fatture emesse."), list({kIssuedInvoices})};
+    case HelpTopic::ExportInvoices:
+        return {QStringLiteral("Esportazione archivio Fatture emesse in Microsoft Excel."),
+                {exportFirst("Questa funzione esporta tutte le fatture emesse: numero, data, Cliente, codice "
+                             "fiscale o partita IVA, importi, Scheda di Lavoro e nome del file XML"),
+                 QString::fromUtf8(kExportHow), QString::fromUtf8(kExportSave)}};
     }
     return {};
 }

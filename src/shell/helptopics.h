@@ -12,13 +12,16 @@ enum class HelpTopic {
     Customers,        // customer card
     WorkSheets,       // year menu and work sheet card
     CostSummary,      // cost summary statement
-    ExportContracts,  // the three export screens
+    ExportContracts,  // the export screens
     ExportCustomers,
     ExportWorkSheets,
     ExportReports,
     ImportCustomers,  // customers from a spreadsheet
     EfficiencyReports, // the efficiency check report card
     FirmData,          // the firm's own data
+    ElectronicInvoice, // the invoice from a work sheet
+    IssuedInvoices,    // the list of the invoices issued
+    ExportInvoices,
 };
 
 struct HelpPage {

@@ -70,9 +70,9 @@ void TfrmMenuLavoro::buildLayout() {
         int top;
     };
     const Choice choices[] = {
-        {"fraLavoro", "Archivio Schede di Lavoro:", "txtAnnoLavoro", "btnApriLavoro", &txtAnnoLavoro, &btnApriLavoro, 250},
+        {"fraLavoro", "Archivio Schede di Lavoro:", "txtAnnoLavoro", "btnApriLavoro", &txtAnnoLavoro, &btnApriLavoro, 200},
         {"fraRiepLavoro", "Riepilogo Schede di Lavoro emesse:", "txtAnnoRiepLavoro", "btnApriRiepLavoro",
-         &txtAnnoRiepLavoro, &btnApriRiepLavoro, 420},
+         &txtAnnoRiepLavoro, &btnApriRiepLavoro, 360},
     };
     for (const Choice &c : choices) {
         const QRect frame(520, c.top, 420, 120);
@@ -84,6 +84,13 @@ void TfrmMenuLavoro::buildLayout() {
         *c.open = Style::button(p, QLatin1String(c.button), QStringLiteral("Apri"),
                                 {frame.left() + 270, frame.top() + 62, 120, 34});
     }
+
+    const QRect invoices(520, 520, 420, 120);
+    Style::section(p, QStringLiteral("fraFatture"), QString(), invoices);
+    Style::caption(p, QStringLiteral("Fatture elettroniche emesse:"),
+                   {invoices.left() + 24, invoices.top() + 18, 370, 24}, true);
+    cmdFatture = Style::button(p, QStringLiteral("cmdFatture"), QStringLiteral("Fatture emesse"),
+                               {invoices.left() + 190, invoices.top() + 62, 200, 34});
 
     lblMemory = handOverField(p, QStringLiteral("lblMemory"), QStringLiteral("avvio"));
 }
@@ -108,7 +115,12 @@ QString TfrmMenuLavoro::yearOf(QLineEdit *field) {
 
 void TfrmMenuLavoro::btnApriLavoroClick() {
     const QString year = yearOf(txtAnnoLavoro);
-    if (year.isEmpty() || !frmLavoro)
+    if (!year.isEmpty())
+        openYear(year);
+}
+
+void TfrmMenuLavoro::openYear(const QString &year) {
+    if (!frmLavoro)
         return;
     frmLavoro->lblFile->setText(ProgramFolder::path() + year + QStringLiteral(".lav"));
     frmLavoro->setWindowTitle(QStringLiteral(" Ordivo - Archivio Schede di Lavoro anno ") + year);

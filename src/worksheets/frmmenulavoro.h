@@ -16,10 +16,14 @@ public:
     QPushButton *btnApriLavoro;
     QLineEdit *txtAnnoRiepLavoro;
     QPushButton *btnApriRiepLavoro;
+    QPushButton *cmdFatture; // the invoices issued, which the app opens
     PictureButton *imgGuida;
     PictureButton *imgEsci;
     // Where closing leads: "avvio", "lavoro" or "rieplavoro".
     QLabel *lblMemory;
+
+    // Leaves for the work sheet card over the archive of `year`.
+    void openYear(const QString &year);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -7,6 +7,7 @@
 #include "efficiency/frmrapporto.h"
 #include "efficiency/frmscadenzerapporti.h"
 #include "forms/screens.h"
+#include "invoicing/frmfatture.h"
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
 #include "gui/printing.h"
@@ -15,6 +16,7 @@
 #include "search/searchscreens.h"
 #include "shell/passwordstore.h"
 #include "storage/efficiencylayout.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 #include "worksheets/frmdariconsegnare.h"
 #include "worksheets/frmlavoro.h"
@@ -237,7 +239,7 @@ private slots:
                                                              {"length over field", Damage::LengthOverField},
                                                              {"all 0xFF", Damage::AllFF},
                                                              {"1 GiB sparse", Damage::SparseGiB}};
-        for (const char *file : {"Clienti.pro", "Contratti.pro", "2026.lav", "Rapporti.pro"})
+        for (const char *file : {"Clienti.pro", "Contratti.pro", "2026.lav", "Rapporti.pro", "Fatture.pro"})
             for (const auto &[name, how] : damages)
                 QTest::addRow("%s, %s", file, name) << QString::fromLatin1(file) << int(how);
     }
@@ -248,6 +250,7 @@ private slots:
         const RecordLayout &layout = file == QLatin1String("Clienti.pro")     ? Layouts::cliente()
                                      : file == QLatin1String("Contratti.pro") ? Layouts::contratto()
                                      : file == QLatin1String("Rapporti.pro")  ? Layouts::rapporto()
+                                     : file == QLatin1String("Fatture.pro")   ? Layouts::fattura()
                                                                               : Layouts::lavoro();
         this->damage(path, layout, Damage(damage));
         const qint64 sizeBefore = QFileInfo(path).size();
@@ -299,6 +302,19 @@ private slots:
                 { TfrmScadenzeRapporti list(nullptr); list.show(); ran("controlli di efficienza in scadenza"); }
                 { TfrmTrovaRapporti find(card); find.lblMemory->setText(QStringLiteral("rapporti")); find.show(); find.btnCercaClick(); ran("ricerca rapporti"); }
                 { TfrmExpRapporti exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione rapporti"); }
+            } else if (file == QLatin1String("Fatture.pro")) {
+                {
+                    TfrmFatture list(nullptr);
+                    list.show();
+                    ran("fatture emesse");
+                    const Printing::PdfRedirect printer(printed);
+                    list.btnStampaClick();
+                    QVERIFY(isPdf(printed));
+                    QFile::remove(printed);
+                    ran("fatture emesse: stampa");
+                }
+                { TfrmTrovaFatture find(nullptr); find.lblMemory->setText(QStringLiteral("fatture")); find.show(); find.btnCercaClick(); ran("ricerca fatture"); }
+                { TfrmExpFatture exp(nullptr); exp.show(); QVERIFY(exp.grdRecords->model()); ran("esportazione fatture"); }
             } else {
                 frmLavoro->lblFile->setText(path);
                 browse(frmLavoro);

@@ -50,6 +50,11 @@ private slots:
         QTest::newRow("efficiency reports")
             << HelpTopic::EfficiencyReports << "Rapporti di controllo di efficienza energetica." << 7;
         QTest::newRow("firm data") << HelpTopic::FirmData << "Dati della ditta di manutenzione." << 2;
+        QTest::newRow("electronic invoice")
+            << HelpTopic::ElectronicInvoice << "Fattura elettronica da una Scheda di Lavoro." << 8;
+        QTest::newRow("issued invoices") << HelpTopic::IssuedInvoices << "Fatture emesse." << 3;
+        QTest::newRow("invoice export")
+            << HelpTopic::ExportInvoices << "Esportazione archivio Fatture emesse in Microsoft Excel." << 3;
     }
     void topics() {
         QFETCH(HelpTopic, topic);

@@ -59,7 +59,7 @@ private slots:
     void guideChaptersMatchTheContents() {
         const PreparedReport guide = guideDocument(plainPictures());
         const QList<HelpTopic> topics = helpTopics();
-        QCOMPARE(topics.size(), 12);
+        QCOMPARE(topics.size(), 15);
         const QStringList contents = pageTexts(guide, 1);
         int previous = 1;
         for (int i = 0; i < topics.size(); ++i) {
