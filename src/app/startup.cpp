@@ -54,12 +54,6 @@ void declare(SingleScreen<Screen> &screen, void (*wire)() = nullptr) {
     });
 }
 
-// The report card, made on first use like the others.
-TfrmRapporto *reportCard() {
-    ScreenRegistry::find(QStringLiteral("frmRapporto"));
-    return frmRapporto;
-}
-
 }
 
 // Dialogs are created by their openers each time; the single instances are
@@ -74,11 +68,7 @@ void createScreens() {
     declare(frmMenuRiepCosti, wireCostCriteria);
     declare(frmLavoro, wireWorkSheets);
     declare(frmClienti, wireCustomers);
-    ScreenRegistry::declare(QStringLiteral("frmRapporto"), []() -> QWidget * {
-        frmRapporto = new TfrmRapporto;
-        wireReportCard();
-        return frmRapporto;
-    });
+    declare(frmRapporto, wireReportCard);
     frmPassword.get();
 }
 
@@ -121,9 +111,8 @@ void wireWorkSheets() {
     // The report card shows itself blank first, then takes the sheet's data.
     QObject::connect(frmLavoro->btnRapporto, &QAbstractButton::clicked, frmLavoro, [] {
         const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
-        TfrmRapporto *card = reportCard();
-        frmLavoro->switchTo(card);
-        card->newFromWorkSheet(sheet);
+        frmLavoro->switchTo(frmRapporto);
+        frmRapporto->newFromWorkSheet(sheet);
     });
 }
 
@@ -171,7 +160,6 @@ void destroyScreens() {
     for (const char *name : {"frmRapporto", "frmClienti", "frmLavoro", "frmMenuRiepCosti", "frmMenuLavoro",
                              "frmContratto", "frmCambiaPassword", "frmAvvio", "frmPassword"})
         delete ScreenRegistry::made(QLatin1String(name));
-    frmRapporto = nullptr;
     ScreenRegistry::clear();
 }
 

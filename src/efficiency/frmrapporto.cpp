@@ -35,7 +35,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-TfrmRapporto *frmRapporto = nullptr;
+SingleScreen<TfrmRapporto> frmRapporto{"frmRapporto"};
 
 namespace {
 

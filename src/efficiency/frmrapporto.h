@@ -70,4 +70,4 @@ private:
     CardRecords m_records;
 };
 
-extern TfrmRapporto *frmRapporto;
+extern SingleScreen<TfrmRapporto> frmRapporto;
