@@ -108,10 +108,11 @@ void wireWorkSheets() {
     opens(frmLavoro->cmdTrova, frmLavoro,
           [=] { return withMode(new TfrmTrovaLavoro(frmLavoro, sheets()), "lavoro"); });
     opens(frmLavoro->cmdEsporta, frmLavoro, [=] { return new TfrmExpLavoro(frmLavoro, sheets()); });
-    // The report card shows itself blank first, then takes the sheet's data.
+    // The report card shows itself blank first, then takes the sheet's data;
+    // leaving it brings the sheet back.
     QObject::connect(frmLavoro->btnRapporto, &QAbstractButton::clicked, frmLavoro, [] {
         const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
-        frmLavoro->switchTo(frmRapporto);
+        frmLavoro->handOver(frmRapporto);
         frmRapporto->newFromWorkSheet(sheet);
     });
 }

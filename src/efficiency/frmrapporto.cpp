@@ -303,8 +303,8 @@ void TfrmRapporto::newFromWorkSheet(const Record &sheet) {
 
 void TfrmRapporto::showEvent(QShowEvent *event) {
     WorkingScreen::showEvent(event);
-    if (event->spontaneous())
-        return; // the window manager restoring the window is not a new visit
+    if (!newVisit(event))
+        return;
     showFirm();
     blankCard();
     panInfo->setText(QStringLiteral("Pronto per compilare un nuovo Rapporto di controllo..."));

@@ -28,7 +28,7 @@ WorkingScreen::WorkingScreen(const QString &objectName, const QString &caption)
     ScreenRegistry::add(this);
 }
 
-void WorkingScreen::switchTo(QWidget *target) {
+void WorkingScreen::bringForward(QWidget *target) {
     if (target) {
         target->setWindowState(target->windowState() | Qt::WindowMaximized);
         target->show();
@@ -38,13 +38,42 @@ void WorkingScreen::switchTo(QWidget *target) {
     hide();
 }
 
+void WorkingScreen::switchTo(QWidget *target) {
+    // Reached another way, a screen no longer goes back to whoever handed over to it before.
+    if (auto *screen = qobject_cast<WorkingScreen *>(target))
+        screen->m_opener = nullptr;
+    bringForward(target);
+}
+
+void WorkingScreen::handOver(WorkingScreen *target) {
+    switchTo(target);
+    if (target && target != this)
+        target->m_opener = this;
+}
+
 void WorkingScreen::closeEvent(QCloseEvent *event) {
     event->ignore();
     if (isVisible())
-        returnToMenu();
+        goBack();
 }
 
 void WorkingScreen::returnToMenu() { switchTo(ScreenRegistry::find(QStringLiteral("frmAvvio"))); }
+
+void WorkingScreen::goBack() {
+    const QPointer<WorkingScreen> opener = m_opener;
+    m_opener = nullptr;
+    if (!opener) {
+        returnToMenu();
+        return;
+    }
+    // Its own way back stays as it was.
+    opener->m_comingBack = true;
+    bringForward(opener);
+    if (opener)
+        opener->m_comingBack = false;
+}
+
+bool WorkingScreen::newVisit(const QShowEvent *event) const { return !event->spontaneous() && !m_comingBack; }
 
 bool WorkingScreen::focusNextPrevChild(bool next) {
     return FormConventions::tabAcrossPages(this, next) || QWidget::focusNextPrevChild(next);

@@ -3,6 +3,7 @@
 // their controls in a fixed 995 x 692 panel centred in the window; dialogs are
 // fixed windows without title-bar buttons, created afresh by their opener.
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -19,19 +20,31 @@ public:
 
     // Shows `target` first, then hides this screen: never a moment without a window.
     void switchTo(QWidget *target);
-    // What closing a working screen does: the main menu comes back.
+    // As switchTo, and leaving `target` brings this screen back as it was
+    // left, not the main menu.
+    void handOver(WorkingScreen *target);
     void returnToMenu();
+    // What closing a working screen does: the screen that handed over to it
+    // comes back, or else the main menu.
+    void goBack();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // The screen is hidden, never destroyed, and the main menu comes back.
+    // The screen is hidden, never destroyed, and goes back.
     void closeEvent(QCloseEvent *event) override;
     // Tab and Shift+Tab reach controls on pages not shown, showing their page.
     bool focusNextPrevChild(bool next) override;
+    // A show that starts a new visit: not the window manager restoring the
+    // window, nor this screen coming back from one it handed over to.
+    bool newVisit(const QShowEvent *event) const;
 
 private:
+    void bringForward(QWidget *target);
+
     QWidget *m_panel;
+    QPointer<WorkingScreen> m_opener; // set while a screen that handed over waits
+    bool m_comingBack = false;
 };
 
 class DialogScreen : public QDialog {

@@ -142,8 +142,8 @@ void TfrmLavoro::loadRecord(qint64 position) { m_records.load(m_records.archive(
 
 void TfrmLavoro::showEvent(QShowEvent *event) {
     WorkingScreen::showEvent(event);
-    if (event->spontaneous())
-        return; // the window manager restoring the window is not a new visit
+    if (!newVisit(event))
+        return; // the sheet stays as it was left
     blankCard();
     panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 }

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "efficiency/frmrapporto.h"
+#include "forms/screens.h"
 #include "gui/picturebutton.h"
 #include "shell/frmavvio.h"
 #include "worksheets/frmlavoro.h"
@@ -68,6 +69,61 @@ private slots:
         QCOMPARE(frmRapporto->text("txtCombustibile"), QStringLiteral("Gas naturale"));
         QCOMPARE(frmRapporto->text("txtDataControllo"), QStringLiteral("03/11/2026"));
         QVERIFY(frmRapporto->lblPosizione->text().isEmpty());
+    }
+
+    // Leaving the card brings back the screen that opened it: the work sheet
+    // as it was left, or the menu. Opened later from the menu, it forgets the
+    // sheet; the sheet goes back to the menu as ever.
+    void leavingGoesBackToTheOpener_data() {
+        QTest::addColumn<QStringList>("ways"); // how the card is opened, one after the other
+        QTest::addColumn<QString>("exit");     // empty: the title bar's close button
+        QTest::addColumn<QString>("back");
+        QTest::newRow("menu, Esci") << QStringList{"menu"} << "cmdEsci" << "frmAvvio";
+        QTest::newRow("menu, closed") << QStringList{"menu"} << "" << "frmAvvio";
+        QTest::newRow("sheet, Esci") << QStringList{"sheet"} << "cmdEsci" << "frmLavoro";
+        QTest::newRow("sheet, closed") << QStringList{"sheet"} << "" << "frmLavoro";
+        QTest::newRow("sheet before, menu now") << QStringList{"sheet", "menu"} << "cmdEsci" << "frmAvvio";
+        QTest::newRow("menu before, sheet now") << QStringList{"menu", "sheet"} << "cmdEsci" << "frmLavoro";
+    }
+    void leavingGoesBackToTheOpener() {
+        QFETCH(QStringList, ways);
+        QFETCH(QString, exit);
+        QFETCH(QString, back);
+        const auto visible = [] {
+            QStringList names;
+            for (const char *name : {"frmAvvio", "frmLavoro", "frmRapporto"})
+                if (ScreenRegistry::find(QLatin1String(name))->isVisible())
+                    names << QLatin1String(name);
+            return names;
+        };
+        for (const QString &way : ways) {
+            for (QWidget *w : {static_cast<QWidget *>(frmAvvio), static_cast<QWidget *>(frmLavoro),
+                               static_cast<QWidget *>(frmRapporto)})
+                w->hide();
+            if (way == QLatin1String("menu")) {
+                frmAvvio->show();
+                QTest::mouseClick(frmAvvio->imgRapporti, Qt::LeftButton);
+            } else {
+                frmLavoro->show();
+                frmLavoro->setText("txtNumScheda", QStringLiteral("57"));
+                frmLavoro->setText("txtCliente", QStringLiteral("Verdi Anna"));
+                QTest::mouseClick(frmLavoro->btnRapporto, Qt::LeftButton);
+            }
+            QCOMPARE(visible(), QStringList{QStringLiteral("frmRapporto")});
+        }
+        if (exit.isEmpty())
+            frmRapporto->close();
+        else
+            QTest::mouseClick(frmRapporto->findChild<QWidget *>(exit), Qt::LeftButton);
+        QCOMPARE(visible(), QStringList{back});
+        if (back != QLatin1String("frmLavoro"))
+            return;
+        QCOMPARE(frmLavoro->text("txtNumScheda"), QStringLiteral("57"));
+        QCOMPARE(frmLavoro->text("txtCliente"), QStringLiteral("Verdi Anna"));
+        frmLavoro->close();
+        QCOMPARE(visible(), QStringList{QStringLiteral("frmAvvio")});
+        frmLavoro->show(); // a new visit of the sheet starts blank
+        QVERIFY(frmLavoro->text("txtCliente").isEmpty());
     }
 };
 
