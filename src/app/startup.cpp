@@ -9,6 +9,7 @@
 #include "efficiency/frmscadenzerapporti.h"
 #include "customers/customerlists.h"
 #include "forms/recordbinding.h"
+#include "invoicing/frmfattura.h"
 #include "invoicing/frmfatture.h"
 #include "storage/layouts.h"
 #include "search/exportscreens.h"
@@ -115,6 +116,22 @@ void wireWorkSheets() {
         frmLavoro->handOver(frmRapporto);
         frmRapporto->newFromWorkSheet(sheet);
     });
+    // The invoice of the sheet on screen; once its file is written, the
+    // sheet notes it and is saved as the card's own Salva saves it.
+    QObject::connect(frmLavoro->btnFattura, &QAbstractButton::clicked, frmLavoro, [] {
+        const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
+        openDialog<TfrmFattura>(frmLavoro, [&](TfrmFattura &dialog) {
+            dialog.setSheet(sheet);
+            dialog.onCreated = [](const QString &note) {
+                frmLavoro->setText("txtFattura", note);
+                frmLavoro->cmdSalvaClick();
+            };
+        });
+    });
+    TfrmFattura::importCustomer = [](QWidget *dialog) {
+        std::unique_ptr<QDialog> search(withMode(new TfrmTrovaClienti(dialog), "fattura"));
+        search->exec();
+    };
 }
 
 void wireCostCriteria() {

@@ -78,6 +78,7 @@ void TfrmLavoro::installConventions() {
         {"cmdRiconsegnati", "Visualizza il riepilogo degli impianti non riconsegnati ai Clienti."},
         {"cmdImporta", "Importa i dati del Cliente e dell'impianto dall'archivio anagrafico."},
         {"btnRapporto", "Compila un nuovo Rapporto di controllo di efficienza energetica per questo impianto."},
+        {"btnFattura", "Prepara la fattura elettronica di questa Scheda di Lavoro e la sua copia di cortesia."},
         {"btnCodFiscCli", "Controlla il codice fiscale."},
         {"impData", "Inserisci la data corrente."},
         {"impDataAccetta", "Inserisci la data corrente."},

@@ -32,6 +32,7 @@ public:
     PictureButton *cmdNuovo, *cmdSalva, *cmdTrova, *cmdStampa, *cmdAnteprima, *cmdPDF, *cmdEsporta;
     PictureButton *cmdNumerazione, *cmdAllega, *cmdRiconsegnati, *cmdImporta, *cmdGuida, *cmdEsci;
     PictureButton *btnRapporto; // a new efficiency report of this sheet's installation, as the app wires it
+    PictureButton *btnFattura;  // the electronic invoice of this sheet, as the app wires it
     PictureButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
     PictureButton *btnCodFiscCli, *impData, *impDataAccetta, *impDataRiconsegna, *impOraAccetta, *impOraRiconsegna;
 

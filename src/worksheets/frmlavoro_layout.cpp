@@ -96,6 +96,7 @@ const CardLayout::Tool<TfrmLavoro> kTools[] = {
     {&TfrmLavoro::cmdNumerazione, {"cmdNumerazione", ":/toolbar/numerazione.svg", "Numeraz."}},
     {&TfrmLavoro::cmdRiconsegnati, {"cmdRiconsegnati", ":/toolbar/ricontatta.svg", "Non ricons."}},
     {&TfrmLavoro::btnRapporto, {"btnRapporto", ":/toolbar/rapporto.svg", "Rapporto"}},
+    {&TfrmLavoro::btnFattura, {"btnFattura", ":/toolbar/fattura.svg", "Fattura"}},
     {&TfrmLavoro::cmdGuida, {"cmdGuida", ":/toolbar/guida.svg", "Guida"}},
     {&TfrmLavoro::cmdEsci, {"cmdEsci", ":/toolbar/esci.svg", "Esci"}},
 };
