@@ -36,10 +36,10 @@ QString line(const RecordLayout &l, const char *r) {
                               ? QString()
                               : QStringLiteral("Scheda n. ") + field(f.numScheda) + u'/' + field(f.annoScheda);
     return QStringLiteral("N. ") + ListText::column(field(f.numero), 8) + QStringLiteral(" del ") +
-           ListText::column(field(f.data), 10) + QStringLiteral("  ") + ListText::column(field(f.cliente), 30) +
-           QStringLiteral("  ") + ListText::column(field(f.codice), 16) + QStringLiteral("  Imp. \u20AC ") +
+           ListText::column(field(f.data), 10) + QStringLiteral("  ") + ListText::column(field(f.cliente), 28) +
+           QStringLiteral("  Tot. \u20AC ") + amount(field(f.totale), 10) + QStringLiteral("  Imp. \u20AC ") +
            amount(field(f.imponibile), 10) + QStringLiteral("  IVA \u20AC ") + amount(field(f.imposta), 9) +
-           QStringLiteral("  Tot. \u20AC ") + amount(field(f.totale), 10) + QStringLiteral("  ") +
+           QStringLiteral("  ") + ListText::column(field(f.codice), 16) + QStringLiteral("  ") +
            ListText::column(sheet, 22) + QStringLiteral("  ") + field(f.nomeFile);
 }
 

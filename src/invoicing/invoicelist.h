@@ -13,8 +13,8 @@ struct Listing {
     int unreadable = 0;          // invoices with an amount that does not read, left out of the sums
 };
 
-// One line: number, date, customer, fiscal code or VAT number, the amounts,
-// the work sheet and the file name.
+// One line: number, date, customer, the total, the taxable amount and the
+// VAT, fiscal code or VAT number, the work sheet and the file name.
 QString line(const RecordLayout &layout, const char *record);
 // Every invoice of the archive; blank records (a hole in a damaged file)
 // are no invoice. Throws ArchiveError.

@@ -7,6 +7,10 @@
 #include "efficiency/frmrapporto.h"
 #include "forms/recordbinding.h"
 #include "forms/screens.h"
+#include "gui/messages.h"
+#include "invoicing/frmfattura.h"
+#include "invoicing/frmfatture.h"
+#include "invoicing/invoicefile.h"
 #include "shell/frmavvio.h"
 #include "shell/frmpassword.h"
 #include "validation/frmdatiditta.h"
@@ -15,7 +19,11 @@
 #include "worksheets/frmmenuriepcosti.h"
 
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/programfolder.h"
+#include "storage/firmdata.h"
+#include "storage/invoicelayout.h"
+#include "storage/layouts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,7 +85,26 @@ const QList<QPair<const char *, const char *>> kReport = {
 const QList<QPair<const char *, const char *>> kFirm = {
     {"txtDenominazione", "Termoservice S.r.l."}, {"txtPartitaIva", "12345670157"}, {"txtCodFisc", "12345670157"},
     {"txtIndirizzo", "Via Emilia 12"}, {"txtCap", "47121"}, {"txtComune", "Forl\u00EC"}, {"txtProvincia", "FC"},
-    {"txtReaUfficio", "FC"}, {"txtReaNumero", "301245"}};
+    {"txtReaUfficio", "FC"}, {"txtReaNumero", "301245"}, {"txtRegime", "RF01 Ordinario"},
+    {"txtIban", "IT60X0542811101000000123456"}, {"txtPec", "termoservice@pec.it"}};
+
+// The work sheet an example invoice is made from, and the invoices issued.
+const QList<QPair<const char *, const char *>> kSheetToInvoice = {
+    {"NumScheda", "57"}, {"Data", "14/01/2026"}, {"Cliente", "Rossi Mario"},
+    {"IndirizzoCli", "Viale Carducci 5"}, {"CodFiscCli", "RSSMRA65T10C573X"},
+    {"Lavori", "manutenzione ordinaria e analisi dei fumi"}, {"TotFattura", "122,00"},
+    {"Pagamento", "Bonifico bancario"}};
+const QList<QPair<const char *, const char *>> kInvoiceCustomer = {
+    {"txtCapCli", "47042"}, {"txtComuneCli", "Cesenatico"}, {"txtProvinciaCli", "FC"}};
+const char *const kIssued[][10] = {
+    // Numero, Data, NumScheda, AnnoScheda, Cliente, CodFiscPartitaIva, Imponibile, Imposta, Totale, NomeFile
+    {"1", "09/01/2026", "51", "2026", "Bianchi Anna", "BNCNNA70A41D704Z", "90,91", "9,09", "100,00",
+     "IT12345670157_00001.xml"},
+    {"2", "12/01/2026", "54", "2026", "Condominio Aurora", "92012340400", "450,00", "99,00", "549,00",
+     "IT12345670157_00002.xml"},
+    {"3", "14/01/2026", "57", "2026", "Rossi Mario", "RSSMRA65T10C573X", "100,00", "22,00", "122,00",
+     "IT12345670157_00003.xml"},
+};
 // Flue gas, air, O2, CO2, CO and efficiency, as the analyser printed them.
 const char *const kReadings[3][6] = {{"58", "16", "4,8", "8,9", "22", "97,4"},
                                      {"59", "16", "4,9", "8,8", "24", "97,2"},
@@ -157,6 +184,42 @@ QList<ScreenPicture> screenPictures() {
         for (const auto &[name, value] : kFirm)
             RecordBinding::setText(&firm, QLatin1String(name), QString::fromUtf8(value));
         out.append({HelpTopic::FirmData, QStringLiteral("I dati della ditta di manutenzione"), picture(&firm)});
+    }
+    // Nothing the invoice screens might have to say, nor a file they cannot
+    // write, may stop the build: such a picture is left out.
+    try {
+        Messages::Recorder quiet;
+        FirmData::Firm firm;
+        for (const FirmData::Key &k : FirmData::keys())
+            for (const auto &[name, value] : kFirm)
+                if (QLatin1String(k.control) == QLatin1String(name))
+                    firm.*k.value = QString::fromUtf8(value);
+        FirmData::write(firm);
+        const RecordLayout &sheetLayout = Layouts::lavoro();
+        QStringList sheet(sheetLayout.fieldCount());
+        for (const auto &[name, value] : kSheetToInvoice)
+            sheet[sheetLayout.indexOf(QLatin1String(name))] = QString::fromUtf8(value);
+        TfrmFattura invoice(frmAvvio);
+        invoice.setSheet(Record(sheetLayout, sheet));
+        invoice.show();
+        for (const auto &[name, value] : kInvoiceCustomer)
+            RecordBinding::setText(&invoice, QLatin1String(name), QString::fromUtf8(value));
+        out.append({HelpTopic::ElectronicInvoice, QStringLiteral("La fattura elettronica di una Scheda di Lavoro"),
+                    picture(&invoice)});
+
+        const RecordLayout &issued = Layouts::fattura();
+        for (const auto &row : kIssued) {
+            QStringList values(issued.fieldCount());
+            const char *const fields[] = {"Numero", "Data", "NumScheda", "AnnoScheda", "Cliente",
+                                          "CodFiscPartitaIva", "Imponibile", "Imposta", "Totale", "NomeFile"};
+            for (int i = 0; i < 10; ++i)
+                values[issued.indexOf(QLatin1String(fields[i]))] = QString::fromUtf8(row[i]);
+            values[issued.indexOf(QStringLiteral("Anno"))] = QStringLiteral("2026");
+            Invoicing::archive().append(values);
+        }
+        TfrmFatture list(frmAvvio);
+        out.append({HelpTopic::IssuedInvoices, QStringLiteral("L'elenco delle fatture emesse"), picture(&list)});
+    } catch (const Failure &) {
     }
     Startup::destroyScreens();
     out.removeIf([](const ScreenPicture &p) { return p.image.isNull(); });

@@ -122,8 +122,8 @@ private slots:
         list.show();
         QCOMPARE(positions(list), (QList<qint64>{5, 2, 1, 4}));
         QCOMPARE(list.lines()[1].text,
-                 QStringLiteral("N. 2        del 03/03/2026  Verdi Srl                       RSSMRA85T10A562S  "
-                                "Imp. \u20AC     200,00  IVA \u20AC     44,00  Tot. \u20AC     244,00  "
+                 QStringLiteral("N. 2        del 03/03/2026  Verdi Srl                     Tot. \u20AC     244,00  "
+                                "Imp. \u20AC     200,00  IVA \u20AC     44,00  RSSMRA85T10A562S  "
                                 "Scheda n. 12/2026       IT12345670157_00002.xml"));
         QCOMPARE(list.lblTotali->text(), footer);
         saveScreenshot(&list, QStringLiteral("frmFatture"));
