@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Invoicing {
 
 ArchiveFile archive() { return ArchiveFile(ProgramFolder::file(archiveName), Layouts::fattura()); }
@@ -85,14 +87,19 @@ Outcome create(const Invoice &invoice, const FirmData::Firm &firm) {
         // sharing the folder waits, so the two never take the same number or name.
         ArchiveVisit visit = file.open(ArchiveVisit::Writing);
         const qint64 count = visit.count();
-        const QByteArray all = visit.readAll();
         const QString number = Text::trimmed(invoice.number), year = QString::number(invoice.date.year());
-        for (qint64 i = 0; i < count; ++i) {
-            const char *record = all.constData() + i * layout.recordSize();
-            if (layout.decodeField(record, field("Anno")) == year && layout.decodeField(record, field("Numero")) == number)
-                return failed(QStringLiteral("Attenzione: il numero %1 \u00E8 gi\u00E0 stato dato a una fattura del "
-                                             "%2. Indicare un altro numero.")
-                                  .arg(number, year));
+        constexpr qint64 block = 256; // records read at once: a large archive is never held whole
+        for (qint64 first = 1; first <= count; first += block) {
+            const int n = int(std::min(block, count - first + 1));
+            const QByteArray records = visit.readBlock(first, n);
+            for (int i = 0; i < n; ++i) {
+                const char *record = records.constData() + qint64(i) * layout.recordSize();
+                if (layout.decodeField(record, field("Anno")) == year
+                    && layout.decodeField(record, field("Numero")) == number)
+                    return failed(QStringLiteral("Attenzione: il numero %1 \u00E8 gi\u00E0 stato dato a una fattura "
+                                                 "del %2. Indicare un altro numero.")
+                                      .arg(number, year));
+            }
         }
         QString sending, name, path;
         for (qint64 position = count + 1; position <= count + namesTried; ++position) {

@@ -5,6 +5,7 @@
 #include "invoicing/invoiceparties.h"
 #include "platform/wholefile.h"
 #include "storage/archivefile.h"
+#include "storage/invoicelayout.h"
 
 #include <QDir>
 #include <QTest>
@@ -227,6 +228,34 @@ private slots:
 
         QCOMPARE(archive().read(2), (QStringList{"1", "07/01/2026", "2026", "15", "2026", "Rossi Mario", "RSSMRA80A01H501U",
                                                  "110,91", "11,09", "122,00", "IT01234567897_00002.xml"}));
+    }
+
+    // A damaged archive: whole records count, the rest is left where it is
+    // and the next record goes after the last whole one.
+    void damagedArchive_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("next");        // number proposed for 2026
+        QTest::addColumn<QString>("progressive"); // of the next file
+        const QByteArray record = Layouts::fattura().encode(
+            {"1", "02/03/2026", "2026", "", "", "Rossi Mario", "RSSMRA80A01H501U", "10,00", "1,00", "11,00",
+             "IT01234567897_00001.xml"});
+        QTest::newRow("cut mid-record") << record + record.left(100) << "2" << "00002";
+        QTest::newRow("length bytes over the fields") << QByteArray(record.size(), '\xFF') << "1" << "00002";
+        QTest::newRow("less than a record") << record.left(7) << "1" << "00001";
+    }
+    void damagedArchive() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, next);
+        QFETCH(QString, progressive);
+        ProgramFolderFixture folder;
+        folder.writeBytes(archiveName, bytes);
+        QCOMPARE(nextNumber(2026), next);
+        Invoice i = invoice();
+        i.number = next;
+        const Outcome out = create(i, firm());
+        QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
+        QCOMPARE(QFileInfo(out.path).fileName(), fileName(firm(), progressive));
+        QCOMPARE(archive().read(progressive.toInt()).first(), next);
     }
 
     // A file of the same name already in Fatture/ is never written over.
