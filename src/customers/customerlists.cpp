@@ -3,6 +3,7 @@
 #include "customerlines.h"
 #include "frmclienti.h"
 
+#include "forms/calendarexport.h"
 #include "gui/messages.h"
 #include "gui/style.h"
 #include "platform/clock.h"
@@ -63,9 +64,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
                        int noticeDays = 0;
                        return !CustomerLines::due(c, date, noticeDays);
                    }) {
-    btnCalendario = Style::button(this, QStringLiteral("btnCalendario"), QStringLiteral("Calendario"),
-                                  QRect(488, 588, 200, 36));
-    setTabOrder(btnCalendario, btnStampa); // left to right, as they sit
+    btnCalendario = CalendarExport::addButton(this);
     connect(btnCalendario, &QPushButton::clicked, this, &TfrmScadenzario::btnCalendarioClick);
     btnControlliEfficienza = Style::button(this, QStringLiteral("btnControlliEfficienza"),
                                            QStringLiteral("Controlli di efficienza"), QRect(252, 588, 200, 36));

@@ -4,11 +4,9 @@
 
 #include "platform/clock.h"
 #include "platform/programfolder.h"
-#include "platform/wholefile.h"
 #include "storage/archivefile.h"
 #include "storage/layouts.h"
 
-#include <QCryptographicHash>
 #include <QSet>
 #include <algorithm>
 
@@ -64,8 +62,7 @@ QString uid(const CustomerSummary &c, const QDate &due, qint64 position, bool wi
     QStringList key{identity(c.cliente), identity(c.matricola), due.toString(Qt::ISODate)};
     if (withPosition || c.matricola.isEmpty())
         key << QString::number(position);
-    const QByteArray hash = QCryptographicHash::hash(key.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1);
-    return QString::fromLatin1(hash.toHex()) + QStringLiteral("@ordivo");
+    return ICalendar::uid(key);
 }
 
 ICalendar::Event event(const CustomerSummary &c, const Details &d, const QDate &due, int notice,
@@ -122,10 +119,7 @@ int save() {
         events(ArchiveFile(ProgramFolder::file(QStringLiteral("Clienti.pro")), Layouts::cliente()), Clock::today());
     if (found.isEmpty())
         return 0;
-    const QString path = ProgramFolder::file(fileName);
-    QString reason;
-    if (!WholeFile::write(path, ICalendar::write(found, Clock::now()), &reason))
-        throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, reason));
+    ICalendar::save(ProgramFolder::file(fileName), found, Clock::now());
     return int(found.size());
 }
 

@@ -1,16 +1,24 @@
 #include "frmscadenzerapporti.h"
 
 #include "duechecks.h"
+#include "efficiencycalendar.h"
 #include "frmrapporto.h"
 #include "reportrecord.h"
 
+#include "forms/calendarexport.h"
 #include "gui/messages.h"
 #include "platform/clock.h"
+#include "platform/programfolder.h"
 #include "storage/archivefile.h"
+
+#include <QPushButton>
 
 TfrmScadenzeRapporti::TfrmScadenzeRapporti(QWidget *owner)
     : ListScreen(owner, {"frmScadenzeRapporti", " Controlli di efficienza in scadenza",
-                         "Controlli di efficienza in scadenza"}) {}
+                         "Controlli di efficienza in scadenza"}) {
+    btnCalendario = CalendarExport::addButton(this);
+    connect(btnCalendario, &QPushButton::clicked, this, &TfrmScadenzeRapporti::btnCalendarioClick);
+}
 
 void TfrmScadenzeRapporti::build(ListLines &lines) { lines = Efficiency::dueLines(Efficiency::archive(), Clock::today()); }
 
@@ -32,4 +40,14 @@ void TfrmScadenzeRapporti::open(const ListLine &line) {
     } catch (const ArchiveError &e) {
         Messages::error(frmRapporto, e.text());
     }
+}
+
+// Every check in the list, overdue ones too: a calendar keeps them in sight.
+void TfrmScadenzeRapporti::btnCalendarioClick() {
+    CalendarExport::run(this, ProgramFolder::file(Efficiency::Calendar::fileName), Efficiency::Calendar::save,
+                        {QStringLiteral("Nessun controllo di efficienza da riportare nel calendario: in archivio non "
+                                        "ci sono Rapporti di impianti per i quali sia dovuto un controllo "
+                                        "successivo."),
+                         QStringLiteral("La scadenza del controllo di efficienza \u00E8 stata salvata"),
+                         QStringLiteral("Le %1 scadenze dei controlli di efficienza sono state salvate")});
 }

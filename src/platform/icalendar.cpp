@@ -1,5 +1,10 @@
 #include "icalendar.h"
 
+#include "errors.h"
+#include "wholefile.h"
+
+#include <QCryptographicHash>
+
 namespace ICalendar {
 
 namespace {
@@ -98,6 +103,17 @@ QByteArray write(const QList<Event> &events, const QDateTime &stamp) {
     }
     line(QStringLiteral("END:VCALENDAR"));
     return out;
+}
+
+void save(const QString &path, const QList<Event> &events, const QDateTime &stamp) {
+    QString reason;
+    if (!WholeFile::write(path, write(events, stamp), &reason))
+        throw Failure(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, reason));
+}
+
+QString uid(const QStringList &key) {
+    const QByteArray hash = QCryptographicHash::hash(key.join(QChar(0x1F)).toUtf8(), QCryptographicHash::Sha1);
+    return QString::fromLatin1(hash.toHex()) + QStringLiteral("@ordivo");
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QList>
+#include <QStringList>
 
 namespace ICalendar {
 
@@ -23,6 +24,13 @@ struct Event {
 // `stamp` is when the file is made (DTSTAMP, written in UTC). A valid file
 // holds at least one event.
 QByteArray write(const QList<Event> &events, const QDateTime &stamp);
+// Writes that file into `path` as a whole, the old file kept when anything
+// fails. Throws Failure with the text for the user.
+void save(const QString &path, const QList<Event> &events, const QDateTime &stamp);
+
+// A UID from what identifies the thing and its day (each part already
+// folded as the caller tells things apart): the same key, the same UID.
+QString uid(const QStringList &key);
 
 // A value of type TEXT: backslash, semicolon, comma and line breaks escaped;
 // other control characters, which the type does not allow, become blanks.

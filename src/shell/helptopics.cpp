@@ -288,7 +288,11 @@ const Paragraphs kEfficiencyReports = {
     "combustibile liquido o solido da 10 a 100 kW e ogni anno oltre i 100 kW; sotto i 10 kW il Rapporto non è "
     "dovuto. I controlli già scaduti restano in elenco, indicati come SCADUTO. Con un doppio clic su una voce si "
     "richiama il Rapporto corrispondente; lo stesso elenco si apre dallo scadenzario dell'archivio Clienti con il "
-    "pulsante Controlli di efficienza.",
+    "pulsante Controlli di efficienza. Il pulsante Calendario dell'elenco salva nel file Scadenze_Efficienza.ics, "
+    "nella cartella del programma, tutti i controlli in elenco, compresi quelli già scaduti, ciascuno nel giorno "
+    "della sua scadenza con l'indicazione della matricola e dell'indirizzo dell'impianto: il file si importa in "
+    "qualsiasi programma di calendario o telefono, che avvisa 30 giorni prima, e importandolo di nuovo i "
+    "controlli già presenti vengono aggiornati anziché duplicati.",
 };
 
 const Paragraphs kFirmData = {

@@ -47,4 +47,18 @@ inline QMap<QString, QString> complete() {
     return f;
 }
 
+// Appends to the archive a complete report of one installation checked on
+// `date`; gives its position.
+inline qint64 appendCheck(const char *matricola, const char *indirizzo, const char *fuel, const char *power,
+                          const char *date, const char *who = "Rossi Mario") {
+    auto f = complete();
+    f["Matricola"] = matricola;
+    f["Indirizzo"] = indirizzo;
+    f["Combustibile"] = fuel;
+    f["PotenzaUtile"] = power;
+    f["DataControllo"] = date;
+    f["Responsabile"] = who;
+    return Efficiency::archive().append(record(f).values());
+}
+
 }

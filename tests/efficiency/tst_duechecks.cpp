@@ -14,14 +14,7 @@ const QDate today(2026, 3, 14);
 
 qint64 add(const char *matricola, const char *indirizzo, const char *fuel, const char *power, const char *date,
            const char *who = "Rossi Mario") {
-    auto f = ReportFixture::complete();
-    f["Matricola"] = matricola;
-    f["Indirizzo"] = indirizzo;
-    f["Combustibile"] = fuel;
-    f["PotenzaUtile"] = power;
-    f["DataControllo"] = date;
-    f["Responsabile"] = who;
-    return archive().append(ReportFixture::record(f).values());
+    return ReportFixture::appendCheck(matricola, indirizzo, fuel, power, date, who);
 }
 }
 
