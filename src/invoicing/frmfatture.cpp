@@ -47,6 +47,8 @@ void TfrmFatture::build(ListLines &lines) {
 }
 
 bool TfrmFatture::printout(QString &, QStringList &lines) {
+    for (QString &line : lines)
+        line = InvoiceList::printed(line);
     lines << QString() << lblTotali->text();
     return true;
 }

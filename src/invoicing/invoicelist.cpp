@@ -35,13 +35,16 @@ QString line(const RecordLayout &l, const char *r) {
     const QString sheet = field(f.numScheda).isEmpty()
                               ? QString()
                               : QStringLiteral("Scheda n. ") + field(f.numScheda) + u'/' + field(f.annoScheda);
-    return QStringLiteral("N. ") + ListText::column(field(f.numero), 8) + QStringLiteral(" del ") +
-           ListText::column(field(f.data), 10) + QStringLiteral("  ") + ListText::column(field(f.cliente), 28) +
-           QStringLiteral("  Tot. \u20AC ") + amount(field(f.totale), 10) + QStringLiteral("  Imp. \u20AC ") +
-           amount(field(f.imponibile), 10) + QStringLiteral("  IVA \u20AC ") + amount(field(f.imposta), 9) +
-           QStringLiteral("  ") + ListText::column(field(f.codice), 16) + QStringLiteral("  ") +
-           ListText::column(sheet, 22) + QStringLiteral("  ") + field(f.nomeFile);
+    const QString head =
+        QStringLiteral("N. ") + ListText::column(field(f.numero), 8) + QStringLiteral(" del ") +
+        ListText::column(field(f.data), 10) + QStringLiteral("  ") + ListText::column(field(f.cliente), 28) +
+        QStringLiteral("  Tot. \u20AC ") + amount(field(f.totale), 10) + QStringLiteral("  Imp. \u20AC ") +
+        amount(field(f.imponibile), 10) + QStringLiteral("  IVA \u20AC ") + amount(field(f.imposta), 9) +
+        QStringLiteral("  ") + ListText::column(field(f.codice), 16) + QStringLiteral("  ") + sheet;
+    return ListText::column(head, printWidth) + QStringLiteral("  ") + field(f.nomeFile);
 }
+
+QString printed(const QString &line) { return line.left(printWidth).trimmed(); }
 
 Listing build(const ArchiveFile &archive) {
     const RecordLayout &l = archive.layout();

@@ -16,6 +16,10 @@ struct Listing {
 // One line: number, date, customer, the total, the taxable amount and the
 // VAT, fiscal code or VAT number, the work sheet and the file name.
 QString line(const RecordLayout &layout, const char *record);
+// A landscape page holds about 160 characters: the printout leaves out the
+// file name, which closes the line.
+constexpr int printWidth = 153;
+QString printed(const QString &line);
 // Every invoice of the archive; blank records (a hole in a damaged file)
 // are no invoice. Throws ArchiveError.
 Listing build(const ArchiveFile &archive);

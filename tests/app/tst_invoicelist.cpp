@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "gui/messages.h"
+#include "gui/printing.h"
 #include "invoicing/frmfatture.h"
 #include "search/searchscreens.h"
 #include "storage/invoicelayout.h"
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +129,28 @@ private slots:
                                 "Scheda n. 12/2026       IT12345670157_00002.xml"));
         QCOMPARE(list.lblTotali->text(), footer);
         saveScreenshot(&list, QStringLiteral("frmFatture"));
+    }
+
+    // The printout: every line whole up to its work sheet, the sums at the end.
+    void printoutFitsThePage() {
+        writeInvoices(*folder);
+        TfrmFatture list(nullptr);
+        list.show();
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("fatture.pdf"));
+        {
+            const Printing::PdfRedirect printer(pdf);
+            Messages::Recorder recorder;
+            QTest::mouseClick(list.btnStampa, Qt::LeftButton);
+            QVERIFY(recorder.shown.isEmpty());
+        }
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("N. 2 del 03/03/2026 Verdi Srl Tot. \u20AC 244,00 Imp. \u20AC 200,00 "
+                                              "IVA \u20AC 44,00 RSSMRA85T10A562S Scheda n. 12/2026 N. 1")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Scheda n. 88/2025 Fatture in elenco: 4 Imponibile \u20AC 360,00 IVA "
+                                             "\u20AC 67,20 Totale \u20AC 427,20")));
+        QVERIFY(!text.contains(QStringLiteral(".xml")));
     }
 
     void doubleClickOpensTheWorkSheet_data() {
