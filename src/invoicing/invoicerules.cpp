@@ -250,7 +250,7 @@ std::optional<Problem> firmProblem(const FirmData::Firm &firm) {
     return std::nullopt;
 }
 
-std::optional<Problem> customerProblem(const Customer &c) {
+std::optional<Problem> customerProblem(const Customer &c, const FirmData::Firm &firm) {
     if (auto p = textProblem(c.name, 80, true, "txtCliente", QStringLiteral("il nome o la ragione sociale del cliente")))
         return p;
     const QString nation = Parties::nation(c.nazione);
@@ -276,6 +276,9 @@ std::optional<Problem> customerProblem(const Customer &c) {
                 return at("txtCodFiscCli", QStringLiteral("Attenzione: il codice fiscale del cliente non \u00E8 "
                                                           "valido: il carattere di controllo non corrisponde."));
         }
+        if (!vat.isEmpty() && vat == Parties::vatNumber(firm.partitaIva))
+            return at("txtPartitaIvaCli", QStringLiteral("Attenzione: la partita IVA del cliente \u00E8 quella della "
+                                                         "ditta stessa: una fattura non si intesta a chi la emette."));
         if (vat.isEmpty() && fiscal.isEmpty())
             return needed("txtCodFiscCli", QStringLiteral("il codice fiscale o la partita IVA del cliente"));
         if (c.company && vat.isEmpty())
@@ -384,7 +387,7 @@ std::optional<Problem> linesProblem(const Invoice &invoice, const QString &regim
 std::optional<Problem> check(const Invoice &invoice, const FirmData::Firm &firm) {
     if (auto p = firmProblem(firm))
         return p;
-    if (auto p = customerProblem(invoice.customer))
+    if (auto p = customerProblem(invoice.customer, firm))
         return p;
     if (auto p = documentProblem(invoice))
         return p;

@@ -141,6 +141,8 @@ private slots:
         row("customer's VAT number fails its check",
             [](I i, F) { i.customer = company(); i.customer.vatNumber = "12345678901"; }, "txtPartitaIvaCli", -1,
             "partita IVA del cliente non è valida");
+        row("the firm's own VAT number", [](I i, F) { i.customer = company(); i.customer.vatNumber = "IT01234567897"; },
+            "txtPartitaIvaCli", -1, "quella della ditta stessa");
         row("fiscal code of 15 characters", [](I i, F) { i.customer.fiscalCode = "RSSMRA80A01H501"; }, "txtCodFiscCli", -1,
             "16 caratteri");
         row("fiscal code failing its check", [](I i, F) { i.customer.fiscalCode = "RSSMRA80A01H501A"; }, "txtCodFiscCli", -1,
