@@ -121,6 +121,8 @@ private slots:
     void printToFileProposesTheDocumentsName();
     void printToFileOnAFullDiskKeepsTheOlderFile();
     void bandsKeepTogetherStartPagesAndNumberThem();
+    void textHeightIsWhatTheDataBandLaysOut_data();
+    void textHeightIsWhatTheDataBandLaysOut();
     void previewOpensModallyAndCloses();
 };
 
@@ -478,6 +480,38 @@ void TestReport::bandsKeepTogetherStartPagesAndNumberThem() {
     for (int i = 0; i < 3; ++i)
         QCOMPARE(report.item(i, QStringLiteral("txtPagina"))->lines.first().text(),
                  QStringLiteral("Pagina %1 di 3").arg(i + 1));
+}
+
+void TestReport::textHeightIsWhatTheDataBandLaysOut_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one line") << QStringLiteral("Libretto presente") << 1;
+    QTest::newRow("words") << QStringLiteral("Idonea tenuta impianto interno e raccordi con il generatore") << 2;
+    QTest::newRow("one long word") << QString(60, u'x') << 2;
+}
+
+// A template placing rows one below the other asks how tall a wrapped text
+// will be: what it is told is where the laid out text ends.
+void TestReport::textHeightIsWhatTheDataBandLaysOut() {
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    ReportTemplate t(QStringLiteral("Righe"));
+    t.addBand(QStringLiteral("righe"), BandKind::MasterData, 20);
+    t.addText(QStringLiteral("txtDomanda"), QRectF(0, 3, 50, 4), TextStyle(QStringLiteral("Arial"), 7).wrapped(),
+              RichText::plain(text), QStringLiteral("righe"));
+    const double height = t.textHeight(QStringLiteral("txtDomanda"));
+    const PreparedReport report = t.prepare();
+    QList<PreparedLine> laid;
+    for (const PreparedItem &item : report.pages.at(0).items)
+        if (item.name == QStringLiteral("txtDomanda"))
+            laid += item.lines;
+    QCOMPARE(laid.size(), lines);
+    for (const PreparedLine &line : laid)
+        QCOMPARE(line.fragments.first().font.pointSizeF(), 7.0);  // grown, never shrunk
+    QVERIFY(qAbs(laid.first().rect.top() + height - laid.last().rect.bottom()) < 1e-6);
+    t.addBox(QStringLiteral("shpRiquadro"), QRectF(0, 0, 10, 10));
+    QVERIFY_THROWS_EXCEPTION(Failure, t.textHeight(QStringLiteral("shpRiquadro")));
+    QVERIFY_THROWS_EXCEPTION(Failure, t.textHeight(QStringLiteral("nessuno")));
 }
 
 void TestReport::previewOpensModallyAndCloses() {
