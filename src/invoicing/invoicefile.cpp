@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -24,14 +25,19 @@ int field(const char *name) { return Layouts::fattura().indexOf(QLatin1String(na
 QString nextNumber(int year) {
     const QString start = Settings::numberingStart(numberingSection);
     const RecordLayout &layout = Layouts::fattura();
-    const int yearField = field("Anno");
+    const int yearField = field("Anno"), numberField = field("Numero");
     const QString wanted = QString::number(year);
-    qint64 count = 0;
+    QSet<QString> given;
     archive().scan([&](qint64, const char *record) {
         if (layout.decodeField(record, yearField) == wanted)
-            ++count;
+            given.insert(layout.decodeField(record, numberField));
     });
-    return Settings::newRecordNumber(start, count);
+    // A number typed by hand may already stand where the count arrives:
+    // the next one free is proposed, as create() would refuse it.
+    QString number = Settings::newRecordNumber(start, given.size());
+    while (given.contains(number))
+        number = Settings::newRecordNumber(number, 1);
+    return number;
 }
 
 QString progressive(qint64 position) {

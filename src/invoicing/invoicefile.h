@@ -14,7 +14,8 @@ inline const QString &numberingSection = Settings::invoiceNumbering;
 ArchiveFile archive(); // in the program folder
 
 // The number proposed for a new invoice of `year`: the numbering's start
-// plus the invoices of that year already in the archive. Throws Failure.
+// plus the invoices of that year already in the archive, or the next number
+// not yet given when a number typed by hand already holds it. Throws Failure.
 QString nextNumber(int year);
 
 // The sending's progressive of the archive's record `position` (from 1):

@@ -222,8 +222,14 @@ private slots:
         QCOMPARE(invoiceFiles(folder).size(), 2);
         QCOMPARE(records(), qint64(2));
 
+        // A number typed ahead of the count is passed over.
+        i.number = "2";
+        out = create(i, firm());
+        QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
+        QCOMPARE(nextNumber(2026), QStringLiteral("3"));
+
         Settings::file().write(numberingSection, Settings::startKey, QStringLiteral("100"));
-        QCOMPARE(nextNumber(2026), QStringLiteral("101"));
+        QCOMPARE(nextNumber(2026), QStringLiteral("102"));
         QCOMPARE(nextNumber(2027), QStringLiteral("100"));
 
         QCOMPARE(archive().read(2), (QStringList{"1", "07/01/2026", "2026", "15", "2026", "Rossi Mario", "RSSMRA80A01H501U",
