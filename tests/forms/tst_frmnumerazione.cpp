@@ -30,6 +30,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("contracts") << "contratti" << "100";
         QTest::newRow("work sheets") << "lavoro" << "50";
+        QTest::newRow("invoices") << "fatture" << "20";
         QTest::newRow("unknown mode") << "clienti" << "1";
     }
     void startsFromTheStoredValueOrOne() {
@@ -37,6 +38,7 @@ private slots:
         QFETCH(QString, shown);
         Settings::file().write(Settings::contractNumbering, Settings::startKey, QStringLiteral("100"));
         Settings::file().write(Settings::worksheetNumbering, Settings::startKey, QStringLiteral("50"));
+        Settings::file().write(Settings::invoiceNumbering, Settings::startKey, QStringLiteral("20"));
         TfrmNumerazione screen(nullptr);
         screen.lblMemory->setText(mode);
         show(screen);
@@ -111,6 +113,8 @@ private slots:
                                    << Settings::contractNumbering << Settings::worksheetNumbering;
         QTest::newRow("work sheets") << "lavoro" << " Impostazione inizio numerazione Schede di Lavoro"
                                      << Settings::worksheetNumbering << Settings::contractNumbering;
+        QTest::newRow("invoices") << "fatture" << " Impostazione inizio numerazione Fatture"
+                                  << Settings::invoiceNumbering << Settings::worksheetNumbering;
     }
     void applyWritesTheKeyOfItsModeOnly() {
         QFETCH(QString, mode);
