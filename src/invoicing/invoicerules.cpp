@@ -69,7 +69,9 @@ struct Group {
 
 }
 
-std::optional<Totals> totals(const Invoice &invoice, const FirmData::Firm &firm) {
+// The amounts do not depend on the firm: its regime only decides which
+// lines check() accepts.
+std::optional<Totals> totals(const Invoice &invoice, const FirmData::Firm &) {
     Totals t;
     std::vector<Reading> readings;
     std::vector<Group> groups;
@@ -139,7 +141,6 @@ std::optional<Totals> totals(const Invoice &invoice, const FirmData::Firm &firm)
         t.vatCents += s.vatCents;
     }
     t.totalCents = t.taxableCents + t.vatCents + t.roundingCents;
-    Q_UNUSED(firm)
     return t;
 }
 
