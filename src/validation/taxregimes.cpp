@@ -9,7 +9,7 @@ const QStringList &items() {
     static const QStringList list = {
         QStringLiteral("RF01 Ordinario"),
         QStringLiteral("RF02 Contribuenti minimi (art. 1, c. 96-117, L. 244/07)"),
-        QStringLiteral("RF04 Agricoltura, attivit\u00E0 connesse e pesca (artt. 34 e 34-bis, DPR 633/72)"),
+        QStringLiteral("RF04 Agricoltura e pesca (artt. 34 e 34-bis, DPR 633/72)"),
         QStringLiteral("RF05 Vendita di sali e tabacchi (art. 74, c. 1, DPR 633/72)"),
         QStringLiteral("RF06 Commercio di fiammiferi (art. 74, c. 1, DPR 633/72)"),
         QStringLiteral("RF07 Editoria (art. 74, c. 1, DPR 633/72)"),
@@ -20,7 +20,7 @@ const QStringList &items() {
         QStringLiteral("RF12 Agriturismo (art. 5, c. 2, L. 413/91)"),
         QStringLiteral("RF13 Vendite a domicilio (art. 25-bis, c. 6, DPR 600/73)"),
         QStringLiteral("RF14 Beni usati, oggetti d'arte e da collezione (art. 36, DL 41/95)"),
-        QStringLiteral("RF15 Vendite all'asta di oggetti d'arte e da collezione (art. 40-bis, DL 41/95)"),
+        QStringLiteral("RF15 Aste di oggetti d'arte e da collezione (art. 40-bis, DL 41/95)"),
         QStringLiteral("RF16 IVA per cassa P.A. (art. 6, c. 5, DPR 633/72)"),
         QStringLiteral("RF17 IVA per cassa (art. 32-bis, DL 83/2012)"),
         QStringLiteral("RF18 Altro"),

@@ -91,6 +91,7 @@ private slots:
         TfrmTrovaFatture screen(nullptr);
         screen.show();
         QTest::keyClicks(screen.findChild<QLineEdit *>(QStringLiteral("txtNumero")), QStringLiteral("0012"));
+        saveScreenshot(&screen, QStringLiteral("frmTrovaFatture"));
         QTest::mouseClick(screen.btnCerca, Qt::LeftButton);
         QCOMPARE(screen.lines().size(), size_t(1));
         QCOMPARE(screen.lines()[0].text, QStringLiteral("Fattura n. 0012 del 15/01/2026       Rossi & Figli <Srl>       "
