@@ -314,7 +314,7 @@ const Paragraphs kFirmData = {
 
 // The electronic invoice, the invoices issued and their export.
 const Paragraphs kElectronicInvoice = {
-    "Il pulsante Fattura elettronica della Scheda di Lavoro apre la finestra della fattura, già compilata con i "
+    "Il pulsante Fattura della Scheda di Lavoro apre la finestra della fattura elettronica, già compilata con i "
     "dati della scheda e, quando nell'archivio Clienti è presente un Cliente con lo stesso nome o con lo stesso "
     "codice fiscale, con i dati della sua anagrafica. Il pulsante Importa permette di scegliere un altro Cliente "
     "dall'archivio.",
