@@ -13,7 +13,7 @@ PreparedReport InvoiceCopyDialog::prepare() const { return InvoiceDocument::make
 
 TfrmStampaFattura::TfrmStampaFattura(QWidget *owner)
     : InvoiceCopyDialog(owner, QStringLiteral("frmStampaFattura"), QStringLiteral(" Stampa copia di cortesia"),
-                        QStringLiteral(":/documents/stampa.svg"), QStringLiteral("Stampa")) {}
+                        QStringLiteral(":/documents/stampa_fattura.svg"), QStringLiteral("Stampa")) {}
 
 void TfrmStampaFattura::produce() {
     prepare().print(this);
@@ -22,7 +22,7 @@ void TfrmStampaFattura::produce() {
 
 TfrmAnteprimaFattura::TfrmAnteprimaFattura(QWidget *owner)
     : InvoiceCopyDialog(owner, QStringLiteral("frmAnteprimaFattura"), QStringLiteral(" Anteprima di stampa"),
-                        QStringLiteral(":/documents/anteprima.svg"), QStringLiteral("Mostra anteprima")) {}
+                        QStringLiteral(":/documents/anteprima_fattura.svg"), QStringLiteral("Mostra anteprima")) {}
 
 void TfrmAnteprimaFattura::produce() {
     prepare().preview(this);
@@ -31,7 +31,7 @@ void TfrmAnteprimaFattura::produce() {
 
 TfrmCrea_PDF_Fattura::TfrmCrea_PDF_Fattura(QWidget *owner)
     : InvoiceCopyDialog(owner, QStringLiteral("frmCrea_PDF_Fattura"), QStringLiteral(" Esporta in PDF"),
-                        QStringLiteral(":/documents/stampa.svg"), QStringLiteral("Crea PDF")) {}
+                        QStringLiteral(":/documents/pdf_fattura.svg"), QStringLiteral("Crea PDF")) {}
 
 void TfrmCrea_PDF_Fattura::produce() {
     const QString path = ProgramFolder::file(InvoiceDocument::pdfName(m_invoice.number));

@@ -87,7 +87,7 @@ struct ColumnPlace {
     int width;
 };
 constexpr ColumnPlace kColumns[InvoiceLines::ColumnCount] = {
-    {"Descrizione", 300}, {"Quantit\u00E0", 70}, {"Prezzo unitario", 110}, {"IVA %", 60}, {"Natura", 150},
+    {"Descrizione", 290}, {"Quantit\u00E0", 66}, {"Prezzo unitario", 104}, {"IVA %", 56}, {"Natura", 150},
 };
 
 bool readsAsFigure(const QString &text) { return Amount::read(text).has_value(); }
@@ -110,7 +110,8 @@ InvoiceLines::InvoiceLines(QWidget *parent, const QRect &geometry) : QTableWidge
         setColumnWidth(c, kColumns[c].width);
     }
     setHorizontalHeaderLabels(titles);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setStretchLastSection(true); // the columns fill the width: no sideways scrolling
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegateForColumn(Description, new TextDelegate(this, kDescriptionLength, false));
     setItemDelegateForColumn(Quantity, new TextDelegate(this, 12, true));
     setItemDelegateForColumn(UnitPrice, new TextDelegate(this, 18, true));
