@@ -18,6 +18,8 @@
 #include "gui/messages.h"
 #include "gui/picturebutton.h"
 #include "gui/printing.h"
+#include "invoicing/frmfattura.h"
+#include "invoicing/frmfattura_documents.h"
 #include "platform/shellopen.h"
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
@@ -26,6 +28,7 @@
 #include "shell/passwordstore.h"
 #include "storage/efficiencylayout.h"
 #include "storage/firmdata.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 #include "worksheets/frmlavoro.h"
 #include "worksheets/frmmenuriepcosti.h"
@@ -108,6 +111,7 @@ int recordSizeOf(const QString &name) {
     if (name.endsWith(QLatin1String(".pro")))
         return name.contains(QLatin1String("Clienti"))    ? Layouts::cliente().recordSize()
                : name.contains(QLatin1String("Rapporti")) ? Layouts::rapporto().recordSize()
+               : name.contains(QLatin1String("Fatture"))  ? Layouts::fattura().recordSize()
                                                           : Layouts::contratto().recordSize();
     if (name.endsWith(QLatin1String(".lav")))
         return Layouts::lavoro().recordSize();
@@ -185,8 +189,11 @@ QString claimFault(const Files &before, const Files &meant, const Files &after, 
             continue;
         const QByteArray now = after.value(name);
         if (const int size = recordSizeOf(name)) {
-            bool found = shown.isEmpty() && now == it.value();
-            for (qsizetype at = 0; !found && at + size <= now.size(); at += size)
+            // The record shown belongs to the card's archive; another archive
+            // the action writes (the invoices issued) holds what it meant.
+            const bool ofCard = !shown.isEmpty() && shown.size() == size;
+            bool found = !ofCard && now == it.value();
+            for (qsizetype at = 0; ofCard && !found && at + size <= now.size(); at += size)
                 found = now.mid(at, size) == shown;
             if (!found)
                 return QStringLiteral("%1 lacks the record shown").arg(name);
@@ -245,6 +252,24 @@ QString inDialog(const std::function<void()> &open, const std::function<QString(
     open();
     timer.stop();
     return seen;
+}
+
+// What the invoice needs beyond the sheet and the customer archive.
+void completeInvoice(TfrmFattura &invoice) {
+    const std::pair<const char *, const char *> fields[] = {
+        {"txtCodFiscCli", "RSSMRA80A01H501U"}, {"txtIndirizzoCli", "Corso Francia 5"}, {"txtCapCli", "10138"},
+        {"txtComuneCli", "Torino"},            {"txtProvinciaCli", "TO"}};
+    for (const auto &[control, value] : fields)
+        RecordBinding::setText(&invoice, QLatin1String(control), QLatin1String(value));
+}
+
+// Closes, once the event loop runs, any modal window but `keep` (a screen a
+// failure may open, which nobody would close); never after `keep` is gone.
+void closeOthersThan(QWidget *keep) {
+    QTimer::singleShot(0, keep, [keep] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != keep)
+            modal->close();
+    });
 }
 
 struct Action {
@@ -444,6 +469,37 @@ private:
                  });
                  return shell.opened.join(u'\n');
              }},
+            {QStringLiteral("invoice create"), [=] { sheetCard(); },
+             [=] {
+                 return inDialog<TfrmFattura>([] { click(frmLavoro->btnFattura); }, [](TfrmFattura &d) {
+                     completeInvoice(d);
+                     closeOthersThan(&d);
+                     click(d.btnCrea);
+                     return d.txtNumero->text() + u'#' + frmLavoro->text("txtFattura") + u'@' +
+                            frmLavoro->lblPosizione->text();
+                 });
+             },
+             onCard(frmLavoro, lavoro)},
+            {QStringLiteral("invoice PDF"), [=] { sheetCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmFattura>([] { click(frmLavoro->btnFattura); }, [](TfrmFattura &d) {
+                     completeInvoice(d);
+                     QTimer::singleShot(0, &d, [&d] {
+                         QWidget *modal = QApplication::activeModalWidget();
+                         if (auto *pdf = qobject_cast<TfrmCrea_PDF_Fattura *>(modal)) {
+                             click(pdf->findChild<QPushButton *>(QStringLiteral("btnStampa")));
+                             if (QApplication::activeModalWidget() == pdf)
+                                 pdf->close();
+                         } else if (modal && modal != &d) {
+                             modal->close();
+                         }
+                     });
+                     click(d.btnPDF);
+                     return QString();
+                 });
+                 return shell.opened.join(u'\n');
+             }},
             {QStringLiteral("work sheet search"), [=] { sheetCard(); }, searching(frmLavoro->cmdTrova)},
             {QStringLiteral("installations not returned"), [=] { sheetCard(); }, listing(frmLavoro->cmdRiconsegnati)},
             {QStringLiteral("work sheet export"), [=] { sheetCard(); }, exporting(frmLavoro->cmdEsporta)},
@@ -522,6 +578,15 @@ private slots:
         firm.reaUfficio = QStringLiteral("TO");
         firm.reaNumero = QStringLiteral("998877");
         firm.codiceFiscale = QStringLiteral("12345670157");
+        // What an electronic invoice needs too.
+        firm.denominazione = QStringLiteral("Termoidraulica Bianchi S.r.l.");
+        firm.partitaIva = QStringLiteral("12345670157");
+        firm.indirizzo = QStringLiteral("Via Roma 12");
+        firm.cap = QStringLiteral("10121");
+        firm.comune = QStringLiteral("Torino");
+        firm.provincia = QStringLiteral("TO");
+        firm.regime = QStringLiteral("RF01 Ordinario");
+        firm.iban = QStringLiteral("IT60X0542811101000000123456");
         FirmData::write(firm);
         initial = snapshot(folder->path());
         Startup::createScreens();
