@@ -358,6 +358,12 @@ void TfrmFattura::btnCreaClick() {
     const Invoicing::Invoice inv = invoice();
     if (!passes(inv))
         return;
+    // A sheet already invoiced would be invoiced twice: only when the user says so.
+    if (const QString noted = m_sheet ? (*m_sheet)["Fattura"] : QString(); !noted.isEmpty() &&
+        !Messages::confirm(this, QStringLiteral("La Scheda di Lavoro riporta gi\u00E0 gli estremi \u00AB%1\u00BB.\r\n\r\n"
+                                                "Si vuole creare comunque una nuova fattura?")
+                                     .arg(noted)))
+        return;
     Invoicing::Outcome outcome;
     if (!Messages::guarded(this, [&] { outcome = Invoicing::create(inv, m_firm); }))
         return;

@@ -301,6 +301,27 @@ private slots:
         QVERIFY(dialog->btnCrea->isEnabled());
     }
 
+    // A sheet that names an invoice already is invoiced again only when the
+    // user says so.
+    void sheetAlreadyInvoicedAsksFirst() {
+        addCustomer(kRossi);
+        Fields invoiced = kMaintenance;
+        invoiced["Fattura"] = QStringLiteral("Fattura n. 3 del 10/03/2026");
+        open(invoiced);
+        Messages::Recorder messages;
+        messages.confirmAnswer = false;
+        QTest::mouseClick(dialog->btnCrea, Qt::LeftButton);
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.last().kind, Messages::Kind::Confirmation);
+        QVERIFY(messages.last().text.contains(QLatin1String("Fattura n. 3 del 10/03/2026")));
+        QVERIFY(xmlFiles().isEmpty());
+        QVERIFY(notes.isEmpty());
+        messages.confirmAnswer = true;
+        QTest::mouseClick(dialog->btnCrea, Qt::LeftButton);
+        QCOMPARE(xmlFiles().size(), 1);
+        QCOMPARE(notes, QStringList{QStringLiteral("Fattura n. 1 del 10/03/2026")});
+    }
+
     // A field of the firm's data is named, and the firm's screen opens on it
     // unless the user declines.
     void firmProblemOpensTheFirmScreen() {
