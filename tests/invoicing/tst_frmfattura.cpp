@@ -421,6 +421,53 @@ private slots:
         QCOMPARE(grid->cell(0, InvoiceLines::Natura), QString());
     }
 
+    // Enter walks the customer and the document down to the lines, for a
+    // private person (whose recipient code is locked) as for a company.
+    void enterWalksToTheLines_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("private") << "optPrivato";
+        QTest::newRow("company") << "optAzienda";
+    }
+    void enterWalksToTheLines() {
+        QFETCH(QString, kind);
+        open(kMaintenance);
+        QTest::qWaitForWindowActive(dialog.get());
+        edit(kind);
+        const QString fault = enterChainFault(
+            dialog.get(), {"txtCliente", "txtCodFiscCli", "txtPartitaIvaCli", "txtCodiceDestinatario", "txtPecCli",
+                           "txtIndirizzoCli", "txtCapCli", "txtComuneCli", "txtProvinciaCli", "txtNumero", "txtData"});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The table takes the focus in its current cell, ready to be typed into.
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && (focus == dialog->grdRighe || dialog->grdRighe->isAncestorOf(focus)));
+    }
+
+    // After the numbering screen the number follows its new start, unless
+    // the user has typed one.
+    void numberingProposesAgain_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("proposed") << QString() << "100";
+        QTest::newRow("typed by the user") << "A-7" << "A-7";
+    }
+    void numberingProposesAgain() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        open(kMaintenance);
+        if (!typed.isEmpty())
+            dialog->txtNumero->setText(typed);
+        const QString opened = inModal([this] { QTest::mouseClick(dialog->btnNumerazione, Qt::LeftButton); },
+                                       [](QWidget *screen) {
+                                           auto *start = screen->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+                                           start->setText(QStringLiteral("100"));
+                                           QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("btnApplica")),
+                                                             Qt::LeftButton);
+                                       });
+        QCOMPARE(opened, QStringLiteral("frmNumerazione"));
+        QCOMPARE(dialog->txtNumero->text(), expected);
+    }
+
     // The courtesy copy goes into the program's folder under the invoice's
     // number, made fit for a file name.
     void pdfButtonWritesTheCourtesyCopy() {
