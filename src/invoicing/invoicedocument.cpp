@@ -308,8 +308,17 @@ ReportTemplate make(const Invoicing::Invoice &invoice, const FirmData::Firm &fir
         throw Failure(QStringLiteral("Gli importi delle righe della fattura non si possono leggere"));
     ReportTemplate t(QStringLiteral("Copia di cortesia"));
     t.setOrientation(ReportTemplate::Portrait);
-    t.setMargins(10);
+    t.setMargins(QMarginsF(10, 10, 10, 18));
     t.setDocumentName(QStringLiteral("Fattura ") + invoice.number + u' ' + invoice.customer.name);
+    // Under the pages, in the margin the lines never reach.
+    const double foot = t.printableArea().height() + 5;
+    const TextStyle footStyle = arial(7.5).colour(kGrey);
+    t.addRule(QStringLiteral("piede_linea"), {0, foot, kWidth, 0});
+    t.addText(QStringLiteral("piede_testo"), {0, foot + 1.2, 140, 4}, footStyle,
+              RichText::plain(QStringLiteral("Copia di cortesia della fattura n. ") + invoice.number +
+                              QStringLiteral(" del ") + Dates::format(invoice.date)));
+    t.addPageNumber(QStringLiteral("piede_pagina"), {140, foot + 1.2, 50, 4},
+                    TextStyle(footStyle).align(Qt::AlignRight | Qt::AlignTop), QStringLiteral("Pagina %1 di %2"));
 
     header(t, invoice, firm, logo);
     for (size_t i = 0; i < totals->lines.size(); ++i)

@@ -46,7 +46,8 @@ class TestInvoiceDocument : public QObject {
         pages = pdfInfo(path, QStringLiteral("Pages")).toInt();
         const QString shots = qEnvironmentVariable("ORDIVO_SCREENSHOTS");
         if (!shots.isEmpty())
-            QFile::copy(path, shots + u'/' + QFileInfo(path).fileName());
+            QFile::copy(path, shots + QStringLiteral("/copia_%1.pdf").arg(QString::fromUtf8(QTest::currentDataTag()))
+                                          .replace(u' ', u'_'));
         return pdfText(path);
     }
 
@@ -106,7 +107,8 @@ private slots:
                            "1", "10,00", "22"));
                    return std::pair(i, InvoiceFixture::firm());
                })
-            << QStringList{"Ricambio 1:", "Ricambio 20:", "Ricambio 20: descrizione", "TOTALE DOCUMENTO \u20AC 244,00"}
+            << QStringList{"Ricambio 1:", "Ricambio 20:", "Ricambio 20: descrizione", "TOTALE DOCUMENTO \u20AC 244,00",
+                           "Pagina 1 di 2", "Pagina 2 di 2"}
             << QStringList{} << 2;
     }
     void readBack() {
