@@ -24,6 +24,7 @@
 
 #include "gui/picturebutton.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,8 +121,9 @@ void wireWorkSheets() {
     // sheet notes it and is saved as the card's own Salva saves it.
     QObject::connect(frmLavoro->btnFattura, &QAbstractButton::clicked, frmLavoro, [] {
         const Record sheet = RecordBinding::record(frmLavoro, Layouts::lavoro());
+        const int year = QFileInfo(frmLavoro->lblFile->text()).completeBaseName().toInt(); // "2026.lav"
         openDialog<TfrmFattura>(frmLavoro, [&](TfrmFattura &dialog) {
-            dialog.setSheet(sheet);
+            dialog.setSheet(sheet, year);
             dialog.onCreated = [](const QString &note) {
                 frmLavoro->setText("txtFattura", note);
                 frmLavoro->cmdSalvaClick();

@@ -301,7 +301,7 @@ Invoicing::Invoice TfrmFattura::invoice() const {
     if (m_sheet) {
         const Record &s = *m_sheet;
         inv.sheetNumber = s["NumScheda"];
-        inv.sheetYear = Dates::parse(s["Data"]).year();
+        inv.sheetYear = m_sheetYear ? m_sheetYear : Dates::parse(s["Data"]).year();
         const QString total = Amount::normalised(s["TotFattura"]);
         inv.sheetTotal = total == QLatin1String("0,00") ? QString() : total; // a sheet without a total binds nothing
     }

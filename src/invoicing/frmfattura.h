@@ -27,9 +27,13 @@ class TfrmFattura : public DialogScreen {
 public:
     explicit TfrmFattura(QWidget *owner);
 
-    // The work sheet as its card shows it; the dialog is filled from it, and
+    // The work sheet as its card shows it, and the year of the archive that
+    // holds it (0: the year of its date); the dialog is filled from it, and
     // from the customer archive, when it is first shown.
-    void setSheet(const Record &sheet) { m_sheet = sheet; }
+    void setSheet(const Record &sheet, int archiveYear = 0) {
+        m_sheet = sheet;
+        m_sheetYear = archiveYear;
+    }
 
     // The invoice as the dialog shows it.
     Invoicing::Invoice invoice() const;
@@ -82,6 +86,7 @@ private:
     void lockAsCreated();
 
     std::optional<Record> m_sheet;
+    int m_sheetYear = 0;
     FirmData::Firm m_firm;
     bool m_filled = false;
     QString m_proposedNumber; // the number last proposed, while the user leaves it

@@ -9,6 +9,7 @@
 #include "platform/programfolder.h"
 #include "search/searchscreens.h"
 #include "storage/firmdata.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 #include "worksheets/frmlavoro.h"
 
@@ -88,8 +89,9 @@ private slots:
                                                      {"CapRes", "20121"},
                                                      {"ComuneRes", "Milano"},
                                                      {"ProvRes", "MI"}}));
+        // Dated at the end of the year before, as a sheet filed in the new year may be.
         sheets().append(values(Layouts::lavoro(), {{"NumScheda", "15"},
-                                                   {"Data", "10/03/2026"},
+                                                   {"Data", "30/12/2025"},
                                                    {"Cliente", "Rossi Mario"},
                                                    {"Marca", "Baxi Luna"},
                                                    {"Lavori", "manutenzione ordinaria caldaia"},
@@ -122,12 +124,16 @@ private slots:
         click(frmLavoro->btnFattura);
         QCOMPARE(opened, QStringLiteral("frmFattura"));
 
-        const QString note = QStringLiteral("Fattura n. 1 del 10/03/2026");
+        const QString note = QStringLiteral("Fattura n. 1 del 30/12/2025");
         QCOMPARE(frmLavoro->text("txtFattura"), note);
         const QStringList saved = sheets().read(1);
         QCOMPARE(saved.at(Layouts::lavoro().indexOf(QStringLiteral("Fattura"))), note);
         QCOMPARE(sheets().count(), 1);
         QCOMPARE(Invoicing::archive().count(), 1);
+        // The invoice names its sheet by the archive that holds it, where the list looks for it.
+        const QStringList issued = Invoicing::archive().read(1);
+        QCOMPARE(issued.at(Layouts::fattura().indexOf(QStringLiteral("NumScheda"))), QStringLiteral("15"));
+        QCOMPARE(issued.at(Layouts::fattura().indexOf(QStringLiteral("AnnoScheda"))), QStringLiteral("2026"));
         QCOMPARE(QDir(folder->file(QStringLiteral("Fatture"))).entryList({"*.xml"}, QDir::Files).size(), 1);
         QVERIFY2(messages.texts().contains(CardRecords::savedMessage), qPrintable(messages.texts().join(u'\n')));
         saveScreenshot(frmLavoro, QStringLiteral("frmLavoro_fatturata"));
