@@ -8,6 +8,7 @@
 #include "invoicing/frmfattura.h"
 #include "invoicing/frmfattura_lines.h"
 #include "platform/programfolder.h"
+#include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 #include "validation/frmdatiditta.h"
 
@@ -377,6 +378,50 @@ private slots:
         QCOMPARE(dialog->optAzienda->isChecked(), company);
         QCOMPARE(text(QStringLiteral("txtCodiceDestinatario")),
                  company ? QStringLiteral("M5UXCR1") : QStringLiteral("0000000"));
+    }
+
+    // Over a damaged customer archive or archive of invoices the dialog
+    // still opens on the sheet's data, and writes nothing into them.
+    void damagedArchivesAreOnlyRead_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        for (const char *file : {"Clienti.pro", "Fatture.pro"})
+            for (const char *damage : {"cut mid-record", "length over field", "all 0xFF", "1 GiB sparse"})
+                QTest::addRow("%s, %s", file, damage) << QString::fromLatin1(file) << QString::fromLatin1(damage);
+    }
+    void damagedArchivesAreOnlyRead() {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        const RecordLayout &layout = file == QLatin1String("Clienti.pro") ? Layouts::cliente() : Layouts::fattura();
+        const QString path = ProgramFolder::file(file);
+        QByteArray record = layout.encode(QStringList(layout.fieldCount(), QStringLiteral("Rossi Mario")));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (damage == QLatin1String("cut mid-record")) {
+            f.write(record + record.left(record.size() / 2));
+        } else if (damage == QLatin1String("length over field")) {
+            for (int i = 0; i < layout.fieldCount(); ++i)
+                record[layout.offset(i)] = char(0xFE);
+            f.write(record);
+        } else if (damage == QLatin1String("all 0xFF")) {
+            f.write(QByteArray(3 * layout.recordSize(), char(0xFF)));
+        } else {
+            QVERIFY(f.resize(qint64(1) << 30));
+        }
+        f.close();
+        const qint64 size = QFileInfo(path).size();
+        QFile reread(path);
+        QVERIFY(reread.open(QIODevice::ReadOnly));
+        const QByteArray head = reread.read(1 << 20);
+        reread.close();
+
+        Messages::Recorder messages;
+        open(kMaintenance);
+        QCOMPARE(text(QStringLiteral("txtCliente")).left(11), QStringLiteral("Rossi Mario"));
+        QCOMPARE(dialog->grdRighe->cell(0, InvoiceLines::UnitPrice), QStringLiteral("122,00"));
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(reread.open(QIODevice::ReadOnly));
+        QCOMPARE(reread.read(1 << 20), head);
     }
 
     // Lines are added up to the most an invoice holds; the totals under the
