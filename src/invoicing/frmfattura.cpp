@@ -22,6 +22,8 @@
 #include "storage/layouts.h"
 #include "validation/frmdatiditta.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
