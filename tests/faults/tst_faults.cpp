@@ -20,6 +20,8 @@
 #include "gui/printing.h"
 #include "invoicing/frmfattura.h"
 #include "invoicing/frmfattura_documents.h"
+#include "invoicing/frmfatture.h"
+#include "invoicing/invoicefile.h"
 #include "platform/shellopen.h"
 #include "search/exportscreens.h"
 #include "search/searchscreens.h"
@@ -31,6 +33,7 @@
 #include "storage/invoicelayout.h"
 #include "storage/layouts.h"
 #include "worksheets/frmlavoro.h"
+#include "worksheets/frmmenulavoro.h"
 #include "worksheets/frmmenuriepcosti.h"
 #include "worksheets/frmstampalav.h"
 
@@ -314,6 +317,11 @@ private:
             showCard(frmLavoro);
             click(frmLavoro->cmdPrimo);
         };
+        const auto yearMenu = [this] {
+            hideAll();
+            frmMenuLavoro->show();
+            QApplication::setActiveWindow(frmMenuLavoro);
+        };
         const auto onCard = [](CardScreen *card, const RecordLayout &layout) {
             return [card, &layout] { return layout.encode(RecordBinding::record(card, layout).values()); };
         };
@@ -503,6 +511,19 @@ private:
             {QStringLiteral("work sheet search"), [=] { sheetCard(); }, searching(frmLavoro->cmdTrova)},
             {QStringLiteral("installations not returned"), [=] { sheetCard(); }, listing(frmLavoro->cmdRiconsegnati)},
             {QStringLiteral("work sheet export"), [=] { sheetCard(); }, exporting(frmLavoro->cmdEsporta)},
+            {QStringLiteral("invoices issued"), [=] { yearMenu(); }, listing(frmMenuLavoro->cmdFatture)},
+            {QStringLiteral("invoice search"), [=] { yearMenu(); },
+             [=] {
+                 TfrmFatture list(frmMenuLavoro);
+                 list.show();
+                 return listText(list) + u'\n' + searching(list.cmdTrova)();
+             }},
+            {QStringLiteral("invoice export"), [=] { yearMenu(); },
+             [=] {
+                 TfrmFatture list(frmMenuLavoro);
+                 list.show();
+                 return exporting(list.cmdEsporta)();
+             }},
             {QStringLiteral("report save"),
              [=] { reportCard(); frmRapporto->setText("txtModello", QStringLiteral("ecoTEC nuova")); },
              [=] { click(frmRapporto->cmdSalva); return saved(frmRapporto->panInfo, frmRapporto->lblPosizione); },
@@ -574,6 +595,13 @@ private slots:
         folder->writeBytes(QFileInfo(pdfOut).fileName(), "%PDF-1.4\n% an older print\n%%EOF\n");
         // One report the card browses, and the firm's data its cadastre file needs.
         Efficiency::archive().append(ReportFixture::record(ReportFixture::complete()).values());
+        // One invoice issued, which its list, search and export read.
+        QStringList issued(Layouts::fattura().fieldCount());
+        for (const auto &[field, value] : {std::pair{"Numero", "7"}, {"Data", "02/03/2025"}, {"Anno", "2025"},
+                                           {"NumScheda", "1"}, {"AnnoScheda", "2025"}, {"Cliente", "Rossi Mario"},
+                                           {"Totale", "122,00"}, {"NomeFile", "IT12345670157_00007.xml"}})
+            issued[Layouts::fattura().indexOf(QLatin1String(field))] = QLatin1String(value);
+        Invoicing::archive().append(issued);
         FirmData::Firm firm;
         firm.reaUfficio = QStringLiteral("TO");
         firm.reaNumero = QStringLiteral("998877");
