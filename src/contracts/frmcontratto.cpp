@@ -158,8 +158,8 @@ void TfrmContratto::writeFirmData() {
 
 void TfrmContratto::showEvent(QShowEvent *event) {
     WorkingScreen::showEvent(event);
-    if (event->spontaneous())
-        return; // the window manager restoring the window is not a new visit
+    if (!newVisit(event))
+        return; // restored by the window manager, or back from a screen it handed over to
     Messages::guarded(this, [this] { readFirmData(); });
     txtNumContratto->clear();
     blankContract();

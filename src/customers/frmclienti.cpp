@@ -142,8 +142,8 @@ void TfrmClienti::loadRecord(qint64 position) { m_records.load(m_records.archive
 
 void TfrmClienti::showEvent(QShowEvent *event) {
     WorkingScreen::showEvent(event);
-    if (event->spontaneous())
-        return; // the window manager restoring the window is not a new visit
+    if (!newVisit(event))
+        return; // restored by the window manager, or back from a screen it handed over to
     blankCard();
     panInfo->setText(QStringLiteral("Pronto per archiviare una nuova scheda..."));
 }

@@ -23,7 +23,7 @@ TfrmScadenzeRapporti::TfrmScadenzeRapporti(QWidget *owner)
 void TfrmScadenzeRapporti::build(ListLines &lines) { lines = Efficiency::dueLines(Efficiency::archive(), Clock::today()); }
 
 // The card comes forward with the report; the lists and the screen they
-// were opened from give way to it.
+// were opened from give way to it until the card is left.
 void TfrmScadenzeRapporti::open(const ListLine &line) {
     if (!frmRapporto)
         return;
@@ -33,8 +33,9 @@ void TfrmScadenzeRapporti::open(const ListLine &line) {
             dialog->reject();
         opener = qobject_cast<WorkingScreen *>(w);
     }
+    // Leaving the report brings back the card the list was opened from.
     if (opener && opener != frmRapporto)
-        opener->switchTo(frmRapporto);
+        opener->handOver(frmRapporto);
     try {
         frmRapporto->loadRecord(line.position);
     } catch (const ArchiveError &e) {

@@ -1,7 +1,10 @@
 #include "support/testsupport.h"
 
 #include "app/startup.h"
+#include "customers/frmclienti.h"
 #include "efficiency/frmrapporto.h"
+#include "efficiency/frmscadenzerapporti.h"
+#include "efficiency/reportfixture.h"
 #include "forms/screens.h"
 #include "gui/picturebutton.h"
 #include "shell/frmavvio.h"
@@ -9,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +128,29 @@ private slots:
         QCOMPARE(visible(), QStringList{QStringLiteral("frmAvvio")});
         frmLavoro->show(); // a new visit of the sheet starts blank
         QVERIFY(frmLavoro->text("txtCliente").isEmpty());
+    }
+
+    // From the customer card, through the checks falling due, to a report:
+    // leaving the report brings the customer card back with what it showed.
+    void dueListGivesTheCardBackToTheCustomer() {
+        ReportFixture::appendCheck("SCADUTA-1", "Via Roma 1 Asti", "Gas naturale", "24", "10/11/2020");
+        frmClienti->show();
+        frmClienti->setText("txtCliente", QStringLiteral("Verdi Anna"));
+        {
+            TfrmScadenzeRapporti list(frmClienti);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QVERIFY(!list.lines().empty());
+            list.selectRow(0);
+            QTest::keyClick(list.lstRecords, Qt::Key_Return);
+        }
+        QVERIFY(frmRapporto->isVisible());
+        QVERIFY(!frmClienti->isVisible());
+        QCOMPARE(frmRapporto->text("txtMatricola"), QStringLiteral("SCADUTA-1"));
+        QTest::mouseClick(frmRapporto->cmdEsci, Qt::LeftButton);
+        QVERIFY(frmClienti->isVisible());
+        QVERIFY(!frmRapporto->isVisible());
+        QCOMPARE(frmClienti->text("txtCliente"), QStringLiteral("Verdi Anna"));
     }
 };
 
