@@ -255,7 +255,8 @@ const Paragraphs kEfficiencyReports = {
     "La seconda pagina raccoglie i controlli sull'impianto e i dati del generatore, la terza le misure "
     "dell'analizzatore dei fumi e la quarta la check-list, le osservazioni, le raccomandazioni, le prescrizioni e "
     "le conclusioni. Le risposte Sì, No e N.C. (non controllabile) si danno spuntando la casella corrispondente; "
-    "spuntandola di nuovo la risposta si annulla.",
+    "spuntandola di nuovo la risposta si annulla. Il tasto Invio, come il tasto Tab, passa al campo successivo "
+    "anche da una pagina all'altra, nell'ordine delle sezioni del modello.",
 
     "Nella tabella delle misure si riportano, per ciascun modulo termico, le tre letture stampate "
     "dall'analizzatore: temperatura dei fumi e dell'aria comburente, O2, CO2, CO nei fumi secchi e rendimento di "
@@ -267,7 +268,9 @@ const Paragraphs kEfficiencyReports = {
     "Con il pulsante Rapporto della Scheda di Lavoro si apre un nuovo Rapporto già compilato con il Cliente, "
     "l'indirizzo, la marca e il modello, la matricola, il combustibile e la data della scheda. Il pulsante "
     "Duplica prepara il Rapporto del controllo successivo sullo stesso impianto, lasciando vuote le misure e la "
-    "data del controllo.",
+    "data del controllo. Con il pulsante Esci si torna alla schermata da cui la scheda dei Rapporti è stata "
+    "aperta: la Scheda di Lavoro o la scheda Clienti così come erano state lasciate, altrimenti il menu "
+    "principale.",
 
     "Per salvare il Rapporto sono necessari l'indirizzo dell'impianto, il responsabile, la data del controllo, la "
     "marca o la matricola del generatore, il combustibile, il tipo di generatore, la data di installazione, la "
