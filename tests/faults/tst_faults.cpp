@@ -7,6 +7,7 @@
 #include "customers/customerlists.h"
 #include "customers/frmclienti.h"
 #include "efficiency/frmrapporto.h"
+#include "efficiency/frmscadenzerapporti.h"
 #include "efficiency/frmstamparapporto.h"
 #include "efficiency/reportfixture.h"
 #include "forms/frmallegacartella.h"
@@ -542,6 +543,16 @@ private:
             {QStringLiteral("report cadastre file"), [=] { reportCard(); },
              [=] { click(frmRapporto->cmdCatasto); return QString(); }},
             {QStringLiteral("report checks due"), [=] { reportCard(); }, listing(frmRapporto->cmdScadenze)},
+            {QStringLiteral("report checks calendar"), [=] { reportCard(); },
+             [=] {
+                 TMisc::Recorder shell;
+                 inDialog<TfrmScadenzeRapporti>([] { click(frmRapporto->cmdScadenze); },
+                                                [](TfrmScadenzeRapporti &d) {
+                                                    click(d.btnCalendario);
+                                                    return QString();
+                                                });
+                 return shell.opened.join(u'\n');
+             }},
             {QStringLiteral("cost summary"),
              [=] {
                  hideAll();
