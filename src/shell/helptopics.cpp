@@ -158,7 +158,10 @@ const Paragraphs kWorkSheets = {
 
     "I dati del Cliente e dell'impianto possono essere importati dall'archivio Clienti e impianti con il "
     "pulsante Importa, senza doverli digitare di nuovo. Ogni scheda può poi essere stampata, visualizzata in "
-    "anteprima di stampa o salvata in formato PDF, ad esempio per inviarla al Cliente per posta elettronica.",
+    "anteprima di stampa o salvata in formato PDF, ad esempio per inviarla al Cliente per posta elettronica. "
+    "Il pulsante Rapporto apre un nuovo Rapporto di controllo di efficienza energetica già compilato con i dati "
+    "dell'impianto, e il pulsante Fattura la fattura elettronica dell'intervento; creata la fattura, i suoi "
+    "estremi vengono scritti nella scheda, che viene salvata.",
 
     "La ricerca nell'archivio combina più criteri, come il numero della scheda, la data di emissione, il nome "
     "del Cliente, la marca o la matricola dell'impianto, il tecnico o lo stato dei lavori. A ogni scheda si "
