@@ -20,17 +20,14 @@ void placeSections(QWidget *panel, const Section *sections, std::size_t count) {
     }
 }
 
-void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const Field &f = fields[i];
-        Style::caption(panel, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.width + 60, 16));
-        const QRect geometry(f.x, f.y, f.width, FieldHeight);
-        const QString name = QLatin1String(f.name);
-        const int length = f.kind == FieldKind::Date ? 10 : layout.field(layout.indexOf(name.mid(3))).maxLength;
-        if (f.kind == FieldKind::List) {
-            Style::list(panel, name, f.items(), length, geometry);
-            continue;
-        }
+namespace {
+
+void placeField(QWidget *panel, const Field &f, int length) {
+    const QRect geometry(f.x, f.y, f.width, FieldHeight);
+    const QString name = QLatin1String(f.name);
+    if (f.kind == FieldKind::List) {
+        Style::list(panel, name, f.items(), length, geometry);
+    } else {
         QLineEdit *e = Style::edit(panel, name, length, geometry);
         if (f.kind == FieldKind::Centred || f.kind == FieldKind::Date)
             e->setAlignment(Qt::AlignCenter);
@@ -38,6 +35,25 @@ void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         e->setReadOnly(f.kind == FieldKind::Date);
     }
+    // Made after its field, the caption stays above the highlight that
+    // rings the field, which would hide its descenders.
+    Style::caption(panel, QString::fromUtf8(f.caption), QRect(f.x, f.y - 17, f.width + 60, 16));
+}
+
+}
+
+void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Field &f = fields[i];
+        const int length =
+            f.kind == FieldKind::Date ? 10 : layout.field(layout.indexOf(QLatin1String(f.name + 3))).maxLength;
+        placeField(panel, f, length);
+    }
+}
+
+void placeFields(QWidget *panel, const SizedField *fields, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        placeField(panel, fields[i].field, fields[i].maxLength);
 }
 
 PictureButton *besideButton(QWidget *panel, const char *name, const char *picture, int x, int y) {

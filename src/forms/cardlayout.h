@@ -2,7 +2,8 @@
 // How the customer and work sheet cards are laid out: shaded sections down
 // the left, each with its picture and rows of fields; small buttons beside
 // fields; at the right the column of picture buttons two by two, and under
-// it the navigation row with lblPosizione between the arrows.
+// it the navigation row with lblPosizione between the arrows. Dialogs place
+// their fields with captions the same way.
 #include <QList>
 #include <QStringList>
 #include <cstddef>
@@ -35,7 +36,7 @@ void placeSections(QWidget *panel, const Section (&sections)[N]) {
 // a date is read-only (the picker fills it) and takes "dd/mm/yyyy".
 enum class FieldKind { Edit, Centred, Right, Date, List };
 struct Field {
-    const char *name; // "txtCliente": its length is the record field's
+    const char *name; // "txtCliente": its length is the record field "Cliente"'s
     const char *caption;
     int x, y, width;
     FieldKind kind = FieldKind::Edit;
@@ -45,6 +46,17 @@ void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields
 template <std::size_t N>
 void placeFields(QWidget *panel, const RecordLayout &layout, const Field (&fields)[N]) {
     placeFields(panel, layout, fields, N);
+}
+
+// A field of a dialog that keeps no record: its length stands beside it.
+struct SizedField {
+    Field field;
+    int maxLength;
+};
+void placeFields(QWidget *panel, const SizedField *fields, std::size_t count);
+template <std::size_t N>
+void placeFields(QWidget *panel, const SizedField (&fields)[N]) {
+    placeFields(panel, fields, N);
 }
 
 // A small picture button beside a field.

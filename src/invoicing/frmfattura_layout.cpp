@@ -4,6 +4,7 @@
 #include "frmfattura_choices.h"
 #include "frmfattura_lines.h"
 
+#include "forms/cardlayout.h"
 #include "gui/controls.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
@@ -17,31 +18,24 @@
 
 namespace {
 
-constexpr int H = 24;
+constexpr int H = CardLayout::FieldHeight;
 
-enum class Kind { Edit, Centred, Province };
-struct Place {
-    const char *name;
-    const char *caption;
-    int maxLength;
-    int x, y, width;
-    Kind kind = Kind::Edit;
-};
+using CardLayout::FieldKind;
 
 // y is a field's top; its caption stands above it. The lengths are what
 // the invoice file takes.
-const Place kPlaces[] = {
-    {"txtCliente", "Cognome e nome o ragione sociale:", 80, 30, 92, 400},
-    {"txtCodFiscCli", "Codice fiscale:", 16, 30, 144, 200, Kind::Centred},
-    {"txtPartitaIvaCli", "Partita IVA:", 11, 246, 144, 150, Kind::Centred},
-    {"txtCodiceDestinatario", "Codice destinatario:", 7, 412, 144, 130, Kind::Centred},
-    {"txtPecCli", "PEC del destinatario:", 256, 558, 144, 314},
-    {"txtIndirizzoCli", "Indirizzo (via / piazza e numero civico):", 60, 30, 196, 400},
-    {"txtCapCli", "CAP:", 5, 446, 196, 80, Kind::Centred},
-    {"txtComuneCli", "Comune:", 60, 542, 196, 250},
-    {"txtProvinciaCli", "Prov.", 2, 808, 196, 64, Kind::Province},
-    {"txtNumero", "Fattura numero:", 20, 30, 282, 150, Kind::Centred},
-    {"txtData", "Data:", 10, 232, 282, 120, Kind::Centred},
+const CardLayout::SizedField kPlaces[] = {
+    {{"txtCliente", "Cognome e nome o ragione sociale:", 30, 92, 400}, 80},
+    {{"txtCodFiscCli", "Codice fiscale:", 30, 144, 200, FieldKind::Centred}, 16},
+    {{"txtPartitaIvaCli", "Partita IVA:", 246, 144, 150, FieldKind::Centred}, 11},
+    {{"txtCodiceDestinatario", "Codice destinatario:", 412, 144, 130, FieldKind::Centred}, 7},
+    {{"txtPecCli", "PEC del destinatario:", 558, 144, 314}, 256},
+    {{"txtIndirizzoCli", "Indirizzo (via / piazza e numero civico):", 30, 196, 400}, 60},
+    {{"txtCapCli", "CAP:", 446, 196, 80, FieldKind::Centred}, 5},
+    {{"txtComuneCli", "Comune:", 542, 196, 250}, 60},
+    {{"txtProvinciaCli", "Prov.", 808, 196, 64, FieldKind::List, Style::provinces}, 2},
+    {{"txtNumero", "Fattura numero:", 30, 282, 150, FieldKind::Centred}, 20},
+    {{"txtData", "Data:", 232, 282, 120, FieldKind::Centred}, 10},
 };
 
 struct Section {
@@ -109,18 +103,7 @@ void TfrmFattura::buildLayout() {
     for (const Section &s : kSections)
         Style::section(this, QLatin1String(s.name), QString::fromUtf8(s.title), s.place);
 
-    for (const Place &p : kPlaces) {
-        Style::caption(this, QString::fromUtf8(p.caption), QRect(p.x, p.y - 18, p.width + 120, 16));
-        const QString name = QLatin1String(p.name);
-        const QRect place(p.x, p.y, p.width, H);
-        if (p.kind == Kind::Province) {
-            Style::list(this, name, Style::provinces(), p.maxLength, place);
-            continue;
-        }
-        QLineEdit *e = Style::edit(this, name, p.maxLength, place);
-        if (p.kind == Kind::Centred)
-            e->setAlignment(Qt::AlignCenter);
-    }
+    CardLayout::placeFields(this, kPlaces);
     txtCliente = named<QLineEdit>(this, "txtCliente");
     txtCodFiscCli = named<QLineEdit>(this, "txtCodFiscCli");
     txtPartitaIvaCli = named<QLineEdit>(this, "txtPartitaIvaCli");
@@ -143,7 +126,7 @@ void TfrmFattura::buildLayout() {
 
     btnNumerazione = Style::picture(this, QStringLiteral("btnNumerazione"),
                                     QStringLiteral(":/toolbar/numerazione.svg"), QRect(184, 282, H, H));
-    Style::caption(this, QStringLiteral("Modalit\u00E0 di pagamento:"), QRect(372, 264, 240, 16));
+    Style::caption(this, QStringLiteral("Modalit\u00E0 di pagamento:"), QRect(372, 265, 240, 16));
     txtPagamento = new QComboBox(this);
     txtPagamento->setObjectName(QStringLiteral("txtPagamento"));
     txtPagamento->addItems(InvoiceChoices::paymentItems());

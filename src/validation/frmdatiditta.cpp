@@ -3,6 +3,7 @@
 #include "checks.h"
 #include "taxregimes.h"
 
+#include "forms/cardlayout.h"
 #include "forms/fieldchecks.h"
 #include "forms/formconventions.h"
 #include "forms/recordbinding.h"
@@ -19,31 +20,23 @@
 
 namespace {
 
-enum class Kind { Edit, Province, Regime };
-
-struct Place {
-    const char *name;
-    const char *caption;
-    int maxLength;
-    int x, y, width;
-    Kind kind = Kind::Edit;
-};
+using CardLayout::FieldKind;
 
 // Four sections; y is a field's top, its caption stands above it.
-const Place kPlaces[] = {
-    {"txtDenominazione", "Denominazione o ragione sociale:", 60, 40, 96, 560},
-    {"txtPartitaIva", "Partita IVA:", 11, 40, 148, 200},
-    {"txtCodFisc", "Codice fiscale:", 16, 260, 148, 240},
-    {"txtIndirizzo", "Indirizzo (via / piazza e numero civico):", 60, 40, 238, 560},
-    {"txtCap", "CAP:", 5, 40, 290, 90},
-    {"txtComune", "Comune:", 40, 150, 290, 270},
-    {"txtProvincia", "Prov.", 2, 440, 290, 80, Kind::Province},
-    {"txtNazione", "Nazione:", 2, 540, 290, 60},
-    {"txtReaUfficio", "Ufficio (provincia):", 2, 40, 386, 150, Kind::Province},
-    {"txtReaNumero", "Numero:", 20, 210, 386, 200},
-    {"txtRegime", "Regime fiscale:", 100, 40, 482, 560, Kind::Regime},
-    {"txtIban", "IBAN del conto per i bonifici:", 42, 40, 534, 300},
-    {"txtPec", "Posta elettronica certificata (PEC):", 100, 360, 534, 240},
+const CardLayout::SizedField kPlaces[] = {
+    {{"txtDenominazione", "Denominazione o ragione sociale:", 40, 96, 560}, 60},
+    {{"txtPartitaIva", "Partita IVA:", 40, 148, 200}, 11},
+    {{"txtCodFisc", "Codice fiscale:", 260, 148, 240}, 16},
+    {{"txtIndirizzo", "Indirizzo (via / piazza e numero civico):", 40, 238, 560}, 60},
+    {{"txtCap", "CAP:", 40, 290, 90}, 5},
+    {{"txtComune", "Comune:", 150, 290, 270}, 40},
+    {{"txtProvincia", "Prov.", 440, 290, 80, FieldKind::List, Style::provinces}, 2},
+    {{"txtNazione", "Nazione:", 540, 290, 60}, 2},
+    {{"txtReaUfficio", "Ufficio (provincia):", 40, 386, 150, FieldKind::List, Style::provinces}, 2},
+    {{"txtReaNumero", "Numero:", 210, 386, 200}, 20},
+    {{"txtRegime", "Regime fiscale:", 40, 482, 560, FieldKind::List, TaxRegimes::items}, 100},
+    {{"txtIban", "IBAN del conto per i bonifici:", 40, 534, 300}, 42},
+    {{"txtPec", "Posta elettronica certificata (PEC):", 360, 534, 240}, 100},
 };
 
 #define FIRM_CHAIN                                                                                                   \
@@ -113,22 +106,7 @@ void TfrmDatiDitta::buildLayout() {
                    QStringLiteral("Iscrizione al Repertorio Economico Amministrativo (REA)"), QRect(20, 354, 600, 70));
     Style::section(this, QStringLiteral("shpFatturazione"), QStringLiteral("Fatturazione elettronica"),
                    QRect(20, 450, 600, 116));
-    for (const Place &p : kPlaces) {
-        Style::caption(this, QString::fromUtf8(p.caption), QRect(p.x, p.y - 18, p.width + 200, 16));
-        const QString name = QLatin1String(p.name);
-        const QRect geometry(p.x, p.y, p.width, 24);
-        switch (p.kind) {
-        case Kind::Province:
-            Style::list(this, name, Style::provinces(), p.maxLength, geometry);
-            break;
-        case Kind::Regime:
-            Style::list(this, name, TaxRegimes::items(), p.maxLength, geometry);
-            break;
-        case Kind::Edit:
-            Style::edit(this, name, p.maxLength, geometry);
-            break;
-        }
-    }
+    CardLayout::placeFields(this, kPlaces);
     btnAnnulla = Style::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(20, 584, 120, 34));
     btnSalva = Style::button(this, QStringLiteral("btnSalva"), QStringLiteral("Salva e chiudi"), QRect(470, 584, 150, 34));
 }
