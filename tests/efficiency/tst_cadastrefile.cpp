@@ -5,25 +5,12 @@
 #include "reportfixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 
 using namespace Efficiency;
 
 namespace {
 const Cadastre::Firm firm{"TO", "1234567", "RSSMRA70A01L219X"};
-
-// The official schema, beside the project; a missing schema or xmllint fails.
-void validate(const QString &path) {
-    const QString schema = QStringLiteral(ORDIVO_SCHEMAS "/Import-AllegatoII-1.0.3.xsd");
-    QVERIFY2(QFile::exists(schema), qPrintable("schema not found: " + schema));
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {"--noout", "--nonet", "--schema", schema, path});
-    QVERIFY2(xmllint.waitForStarted(), "xmllint cannot be started (package libxml2-utils)");
-    QVERIFY(xmllint.waitForFinished());
-    QVERIFY2(xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0,
-             qPrintable(QString::fromUtf8(xmllint.readAllStandardError())));
-}
 
 QString element(const char *tag, const char *text) {
     return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), QString::fromUtf8(text));
@@ -73,7 +60,7 @@ private slots:
         QCOMPARE(QFileInfo(out.path).fileName(),
                  userText ? QStringLiteral("AllegatoII_TO_123_45_20261110.xml")
                           : QStringLiteral("AllegatoII_CIT0012345_20261110.xml"));
-        validate(out.path);
+        QCOMPARE(schemaFault(out.path, QStringLiteral(ORDIVO_SCHEMAS "/Import-AllegatoII-1.0.3.xsd")), QString());
         const QString xml = QString::fromUtf8(folder.bytes(QFileInfo(out.path).fileName()));
         QCOMPARE(xml.count(QStringLiteral("<rowFumi>")), modules);
         if (modules == 1 && !userText) {

@@ -5,9 +5,12 @@
 
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTest>
 #include <QXmlStreamReader>
+
+// The official schema of the invoice file, beside the project; the
+// executables that validate files are told where (ORDIVO_SCHEMAS).
+#define INVOICE_SCHEMA QStringLiteral(ORDIVO_SCHEMAS "/FatturaPA_v1.2.2.xsd")
 
 namespace InvoiceFixture {
 
@@ -80,18 +83,6 @@ inline Invoicing::Invoice invoice() {
     i.sheetYear = 2026;
     i.sheetTotal = QStringLiteral("122,00");
     return i;
-}
-
-// The official schema, beside the project; a missing schema or xmllint fails.
-inline void validate(const QString &path) {
-    const QString schema = QStringLiteral(ORDIVO_SCHEMAS "/FatturaPA_v1.2.2.xsd");
-    QVERIFY2(QFile::exists(schema), qPrintable("schema not found: " + schema));
-    QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {"--noout", "--nonet", "--schema", schema, path});
-    QVERIFY2(xmllint.waitForStarted(), "xmllint cannot be started (package libxml2-utils)");
-    QVERIFY(xmllint.waitForFinished());
-    QVERIFY2(xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0,
-             qPrintable(QString::fromUtf8(xmllint.readAllStandardError())));
 }
 
 // Every text of the file by the path of its element below the root

@@ -227,7 +227,7 @@ private slots:
         const QStringList files = xmlFiles();
         QCOMPARE(files.size(), 1);
         const QString path = ProgramFolder::file(QStringLiteral("Fatture/") + files.first());
-        InvoiceFixture::validate(path);
+        QCOMPARE(schemaFault(path, INVOICE_SCHEMA), QString());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const InvoiceFixture::Read xml(file.readAll());

@@ -109,7 +109,7 @@ private slots:
         QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
         QCOMPARE(QFileInfo(out.path).fileName(), fileName(firm, "00001"));
         QCOMPARE(out.sheetNote, QStringLiteral("Fattura n. 1 del 10/03/2026"));
-        validate(out.path);
+        QCOMPARE(schemaFault(out.path, INVOICE_SCHEMA), QString());
 
         const Read x(folder.bytes(folderName + u'/' + QFileInfo(out.path).fileName()));
         QCOMPARE(x.error(), QString());

@@ -229,3 +229,17 @@ QString enterChainFault(QWidget *screen, const QStringList &chain) {
     }
     return QString();
 }
+
+QString schemaFault(const QString &path, const QString &schema) {
+    if (!QFile::exists(schema))
+        return QStringLiteral("schema not found: ") + schema;
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {"--noout", "--nonet", "--schema", schema, path});
+    if (!xmllint.waitForStarted())
+        return QStringLiteral("xmllint cannot be started (package libxml2-utils)");
+    if (!xmllint.waitForFinished())
+        return QStringLiteral("xmllint did not finish");
+    if (xmllint.exitStatus() != QProcess::NormalExit || xmllint.exitCode() != 0)
+        return QStringLiteral("xmllint: ") + QString::fromUtf8(xmllint.readAllStandardError());
+    return QString();
+}

@@ -117,3 +117,8 @@ private:
 // Puts the focus on the first control of `chain` in `screen` and presses
 // Enter along it; returns where the focus went astray, or an empty text.
 QString enterChainFault(QWidget *screen, const QStringList &chain);
+
+// What xmllint finds wrong in the XML file at `path` against the XSD file
+// `schema`, or an empty text. A missing schema or a missing xmllint is a
+// fault too: a check that cannot run must not pass.
+QString schemaFault(const QString &path, const QString &schema);
