@@ -1,3 +1,4 @@
+#include "support/calendarbutton.h"
 #include "support/calendarreader.h"
 #include "support/testsupport.h"
 
@@ -84,7 +85,7 @@ private slots:
 
         Messages::Recorder messages;
         messages.confirmAnswer = false;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzario>(messages);
         const ReadCalendar cal = readCalendar(folder->bytes(DueCalendar::fileName));
         QVERIFY(cal.parsed);
         QVERIFY2(cal.errors.isEmpty(), qPrintable(cal.errors.join(u'\n')));
@@ -177,7 +178,7 @@ private slots:
         Messages::Recorder messages;
         messages.confirmAnswer = answer;
         TMisc::Recorder shell;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzario>(messages);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.last().kind), int(Messages::Kind::Confirmation));
         QVERIFY2(messages.last().text.startsWith(QStringLiteral("Le 2 scadenze di manutenzione sono state salvate")),
@@ -193,7 +194,7 @@ private slots:
         Messages::Recorder messages;
         TMisc::Recorder shell;
         shell.fails = true;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzario>(messages);
         QTRY_COMPARE(messages.shown.size(), 2);
         QCOMPARE(int(messages.last().kind), int(Messages::Kind::Warning));
         QVERIFY2(messages.last().text.contains(DueCalendar::fileName), qPrintable(messages.last().text));
@@ -207,7 +208,7 @@ private slots:
         TMisc::Recorder shell;
         {
             WholeFile::InjectedFailure full(WholeFile::Stage::Flush, DueCalendar::fileName);
-            clickCalendario(&messages);
+            CalendarButton::click<TfrmScadenzario>(messages);
         }
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.last().kind), int(Messages::Kind::Error));
@@ -219,7 +220,7 @@ private slots:
     void unreadableArchiveWritesNothing() {
         QDir().mkdir(folder->file(QStringLiteral("Clienti.pro")));
         Messages::Recorder messages;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzario>(messages);
         QCOMPARE(messages.texts(), QStringList{ArchiveError::message()});
         QVERIFY(!QFile::exists(folder->file(DueCalendar::fileName)));
     }
@@ -228,7 +229,7 @@ private slots:
     void nothingDueWritesNothing() {
         append({{"Cliente", "Rossi Mario"}, {"DataScade", "01/01/2024"}});
         Messages::Recorder messages;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzario>(messages);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.last().kind), int(Messages::Kind::Information));
         QVERIFY(!QFile::exists(folder->file(DueCalendar::fileName)));
@@ -236,21 +237,7 @@ private slots:
 
     // Between "Chiudi" and "Stampa", and in that order for the Tab key.
     void buttonSitsWithTheOthers() {
-        TfrmScadenzario screen(nullptr);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("btnCalendario")), screen.btnCalendario);
-        QCOMPARE(screen.btnCalendario->text(), QStringLiteral("Calendario"));
-        QCOMPARE(screen.btnCalendario->y(), screen.btnStampa->y());
-        QVERIFY(screen.btnChiudi->geometry().right() < screen.btnCalendario->x());
-        QVERIFY(screen.btnCalendario->geometry().right() < screen.btnStampa->x());
-        QApplication::setActiveWindow(&screen);
-        screen.btnChiudi->setFocus();
-        QTest::keyClick(&screen, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), screen.btnCalendario);
-        QTest::keyClick(&screen, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), screen.btnStampa);
-        saveScreenshot(&screen, QStringLiteral("frmScadenzario_calendario"));
+        CalendarButton::verifyPlace<TfrmScadenzario>(QStringLiteral("frmScadenzario_calendario"));
     }
 
 private:
@@ -265,16 +252,6 @@ private:
         for (const ReadEvent &e : cal.events)
             out << e.uid;
         return out;
-    }
-    // Only what the click shows stays in `messages`.
-    static void clickCalendario(Messages::Recorder *messages = nullptr) {
-        TfrmScadenzario screen(nullptr);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        QApplication::processEvents(); // what the list itself has to say comes first
-        if (messages)
-            messages->shown.clear();
-        QTest::mouseClick(screen.btnCalendario, Qt::LeftButton);
     }
 
     std::unique_ptr<ProgramFolderFixture> folder;

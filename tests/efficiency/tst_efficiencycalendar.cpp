@@ -1,3 +1,4 @@
+#include "support/calendarbutton.h"
 #include "support/calendarreader.h"
 #include "support/testsupport.h"
 
@@ -43,7 +44,7 @@ private slots:
 
         Messages::Recorder messages;
         TMisc::Recorder shell;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzeRapporti>(messages);
         const QString path = folder->file(Efficiency::Calendar::fileName);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.last().kind), int(Messages::Kind::Confirmation));
@@ -116,7 +117,7 @@ private slots:
     void nothingDueWritesNothing() {
         appendCheck("444", "Via Nizza 2", "GPL", "8", "01/02/2025");
         Messages::Recorder messages;
-        clickCalendario(&messages);
+        CalendarButton::click<TfrmScadenzeRapporti>(messages);
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(int(messages.last().kind), int(Messages::Kind::Information));
         QVERIFY(!QFile::exists(folder->file(Efficiency::Calendar::fileName)));
@@ -126,34 +127,10 @@ private slots:
     void buttonSitsWithTheOthers() {
         appendCheck("111", "Via Roma 1", "Gas naturale", "24", "10/03/2022");
         appendCheck("222", "Via Po 5", "Gasolio", "35", "20/03/2025", "Verdi Anna");
-        TfrmScadenzeRapporti screen(nullptr);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("btnCalendario")), screen.btnCalendario);
-        QCOMPARE(screen.btnCalendario->text(), QStringLiteral("Calendario"));
-        QCOMPARE(screen.btnCalendario->y(), screen.btnStampa->y());
-        QVERIFY(screen.btnChiudi->geometry().right() < screen.btnCalendario->x());
-        QVERIFY(screen.btnCalendario->geometry().right() < screen.btnStampa->x());
-        QApplication::setActiveWindow(&screen);
-        screen.btnChiudi->setFocus();
-        QTest::keyClick(&screen, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), screen.btnCalendario);
-        QTest::keyClick(&screen, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), screen.btnStampa);
-        saveScreenshot(&screen, QStringLiteral("frmScadenzeRapporti_calendario"));
+        CalendarButton::verifyPlace<TfrmScadenzeRapporti>(QStringLiteral("frmScadenzeRapporti_calendario"));
     }
 
 private:
-    // Only what the click shows stays in `messages`.
-    static void clickCalendario(Messages::Recorder *messages) {
-        TfrmScadenzeRapporti screen(nullptr);
-        screen.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        QApplication::processEvents();
-        messages->shown.clear();
-        QTest::mouseClick(screen.btnCalendario, Qt::LeftButton);
-    }
-
     std::unique_ptr<ProgramFolderFixture> folder;
 };
 
