@@ -6,6 +6,7 @@
 #include "gui/picturebutton.h"
 #include "invoicing/frmfattura.h"
 #include "invoicing/invoicefile.h"
+#include "invoicing/invoicefixture.h"
 #include "platform/programfolder.h"
 #include "search/searchscreens.h"
 #include "storage/firmdata.h"
@@ -66,16 +67,7 @@ class TestInvoiceFlow : public QObject {
 private slots:
     void init() {
         folder = std::make_unique<ProgramFolderFixture>();
-        FirmData::Firm firm;
-        firm.denominazione = QStringLiteral("Termoidraulica Bianchi S.r.l.");
-        firm.partitaIva = firm.codiceFiscale = QStringLiteral("01234567897");
-        firm.indirizzo = QStringLiteral("Via Roma 12");
-        firm.cap = QStringLiteral("10121");
-        firm.comune = QStringLiteral("Torino");
-        firm.provincia = QStringLiteral("TO");
-        firm.regime = QStringLiteral("RF01 Ordinario");
-        firm.iban = QStringLiteral("IT60X0542811101000000123456");
-        FirmData::write(firm);
+        FirmData::write(InvoiceFixture::firm());
         const ArchiveFile customers(folder->file(QStringLiteral("Clienti.pro")), Layouts::cliente());
         customers.append(values(Layouts::cliente(), {{"Cliente", "Rossi Mario"},
                                                      {"CodFisc", "RSSMRA80A01H501U"},

@@ -22,6 +22,7 @@
 #include "invoicing/frmfattura.h"
 #include "invoicing/frmfattura_documents.h"
 #include "invoicing/frmfatture.h"
+#include "invoicing/invoicefixture.h"
 #include "invoicing/invoicefile.h"
 #include "platform/shellopen.h"
 #include "search/exportscreens.h"
@@ -604,28 +605,19 @@ private slots:
         // "Print to File" over an older document of that name.
         pdfOut = folder->file(QStringLiteral("Contratto.pdf"));
         folder->writeBytes(QFileInfo(pdfOut).fileName(), "%PDF-1.4\n% an older print\n%%EOF\n");
-        // One report the card browses, and the firm's data its cadastre file needs.
+        // One report the card browses.
         Efficiency::archive().append(ReportFixture::record(ReportFixture::complete()).values());
         // One invoice issued, which its list, search and export read.
         QStringList issued(Layouts::fattura().fieldCount());
         for (const auto &[field, value] : {std::pair{"Numero", "7"}, {"Data", "02/03/2025"}, {"Anno", "2025"},
                                            {"NumScheda", "1"}, {"AnnoScheda", "2025"}, {"Cliente", "Rossi Mario"},
-                                           {"Totale", "122,00"}, {"NomeFile", "IT12345670157_00007.xml"}})
+                                           {"Totale", "122,00"}, {"NomeFile", "IT01234567897_00007.xml"}})
             issued[Layouts::fattura().indexOf(QLatin1String(field))] = QLatin1String(value);
         Invoicing::archive().append(issued);
-        FirmData::Firm firm;
+        // The firm of the invoice tests, with what the cadastre file needs too.
+        FirmData::Firm firm = InvoiceFixture::firm();
         firm.reaUfficio = QStringLiteral("TO");
         firm.reaNumero = QStringLiteral("998877");
-        firm.codiceFiscale = QStringLiteral("12345670157");
-        // What an electronic invoice needs too.
-        firm.denominazione = QStringLiteral("Termoidraulica Bianchi S.r.l.");
-        firm.partitaIva = QStringLiteral("12345670157");
-        firm.indirizzo = QStringLiteral("Via Roma 12");
-        firm.cap = QStringLiteral("10121");
-        firm.comune = QStringLiteral("Torino");
-        firm.provincia = QStringLiteral("TO");
-        firm.regime = QStringLiteral("RF01 Ordinario");
-        firm.iban = QStringLiteral("IT60X0542811101000000123456");
         FirmData::write(firm);
         initial = snapshot(folder->path());
         Startup::createScreens();
