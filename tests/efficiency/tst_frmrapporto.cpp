@@ -295,7 +295,7 @@ void TestFrmRapporto::dueChecksOpenTheReport() {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     saveScreenshot(&list, QStringLiteral("frmScadenzeRapporti"));
     int row = -1;
-    for (int i = 0; i < list.lines().size(); ++i)
+    for (int i = 0; i < int(list.lines().size()); ++i)
         if (list.lines()[i].text.contains(QStringLiteral("SCADUTA-1")))
             row = i;
     QVERIFY(row >= 0);

@@ -476,7 +476,7 @@ private slots:
     void enterWalksToTheLines() {
         QFETCH(QString, kind);
         open(kMaintenance);
-        QTest::qWaitForWindowActive(dialog.get());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         edit(kind);
         const QString fault = enterChainFault(
             dialog.get(), {"txtCliente", "txtCodFiscCli", "txtPartitaIvaCli", "txtCodiceDestinatario", "txtPecCli",
