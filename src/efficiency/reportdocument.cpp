@@ -46,7 +46,8 @@ public:
     // A caption and its value on one line.
     void field(double x, double w, const QString &caption, const QString &value) {
         const double cw = std::min(w * 0.5, caption.size() * 1.55 + 1);
-        text(x, y, cw, caption, arial(7).colour(QColor(0x33, 0x33, 0x33)));
+        // Lowered by the difference of the two sizes' ascents, so that caption and value share a baseline.
+        text(x, y + 0.3, cw, caption, arial(7).colour(QColor(0x33, 0x33, 0x33)));
         text(x + cw, y, w - cw, value, arial(8).bold());
     }
     void heading(const QString &title) {
