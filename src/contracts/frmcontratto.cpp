@@ -206,13 +206,8 @@ void TfrmContratto::cmdDuplicaClick() {
             "Visualizzare il contratto da duplicare e fare clic sul pulsante Duplica."));
         return;
     }
-    lblPosizione->clear();
-    try {
-        m_records.archive().touch();
-    } catch (const ArchiveError &e) {
-        Messages::error(this, e.text());
+    if (!m_records.duplicate(CardRecords::Attachments::Kept))
         return;
-    }
     txtNumContratto->clear();
     txtData->setText(Dates::today());
     txtCliente->setFocus();

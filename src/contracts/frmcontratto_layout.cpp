@@ -1,6 +1,7 @@
 // Where everything of the contract card sits in its panel.
 #include "frmcontratto.h"
 
+#include "forms/cardlayout.h"
 #include "gui/controls.h"
 #include "gui/picturebutton.h"
 #include "gui/style.h"
@@ -210,7 +211,6 @@ void TfrmContratto::buildLayout() {
     panInfo = Style::statusLine(p, QString());
 
     // Hidden hand-over fields.
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        handOverField(p, QLatin1String(name));
+    CardLayout::placeAttachmentFields(p);
     lblInizio = handOverField(p, QStringLiteral("lblInizio"), QStringLiteral("1"));
 }

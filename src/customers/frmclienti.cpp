@@ -175,15 +175,8 @@ void TfrmClienti::cmdDuplicaClick() {
                                                "dopo che questa \u00E8 stata inserita in archivio."));
         return;
     }
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        setText(name, QString());
-    lblPosizione->clear();
-    try {
-        m_records.archive().touch();
-    } catch (const ArchiveError &e) {
-        Messages::error(this, e.text());
+    if (!m_records.duplicate(CardRecords::Attachments::Dropped))
         return;
-    }
     txtCliente->setFocus();
     Messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
                                                "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in "

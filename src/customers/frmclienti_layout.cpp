@@ -123,6 +123,5 @@ void TfrmClienti::buildLayout() {
 
     panInfo = Style::statusLine(p, QString());
 
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        handOverField(p, QLatin1String(name));
+    CardLayout::placeAttachmentFields(p);
 }

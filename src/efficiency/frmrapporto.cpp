@@ -326,15 +326,8 @@ void TfrmRapporto::cmdDuplicaClick() {
             cleared << ReadingsGrid::field(r, c);
     for (const QString &field : cleared)
         RecordBinding::setText(this, QStringLiteral("txt") + field, QString());
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        setText(name, QString());
-    lblPosizione->clear();
-    try {
-        m_records.archive().touch();
-    } catch (const ArchiveError &e) {
-        Messages::error(this, e.text());
+    if (!m_records.duplicate(CardRecords::Attachments::Dropped))
         return;
-    }
     reveal(control("txtDataControllo"));
     Messages::information(this, QStringLiteral("E' ora possibile indicare le misure e la data del nuovo controllo."
                                                "\n\r\n\rAl termine premere Salva per inserire il Rapporto in "

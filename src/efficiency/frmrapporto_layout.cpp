@@ -320,6 +320,5 @@ void TfrmRapporto::buildLayout() {
 
     panInfo = Style::statusLine(p, QString());
 
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        handOverField(p, QLatin1String(name));
+    CardLayout::placeAttachmentFields(p);
 }

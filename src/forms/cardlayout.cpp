@@ -1,4 +1,5 @@
 #include "cardlayout.h"
+#include "screens.h"
 
 #include "gui/picturebutton.h"
 #include "gui/style.h"
@@ -54,6 +55,11 @@ void placeFields(QWidget *panel, const RecordLayout &layout, const Field *fields
 void placeFields(QWidget *panel, const SizedField *fields, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
         placeField(panel, fields[i].field, fields[i].maxLength);
+}
+
+void placeAttachmentFields(QWidget *panel) {
+    for (const char *name : attachmentFields)
+        handOverField(panel, QLatin1String(name));
 }
 
 PictureButton *besideButton(QWidget *panel, const char *name, const char *picture, int x, int y) {

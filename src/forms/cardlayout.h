@@ -59,6 +59,12 @@ void placeFields(QWidget *panel, const SizedField (&fields)[N]) {
     placeFields(panel, fields, N);
 }
 
+// The hidden fields of a card's three attachments, a file and its
+// description each, as the attachment screen fills them.
+inline constexpr const char *attachmentFields[] = {"lblFile01", "lblFile02", "lblFile03",
+                                                   "lblDesc01", "lblDesc02", "lblDesc03"};
+void placeAttachmentFields(QWidget *panel);
+
 // A small picture button beside a field.
 template <class Card>
 struct Beside {

@@ -3,6 +3,7 @@
 #include "gui/controls.h"
 #include "storage/settings.h"
 
+#include "cardlayout.h"
 #include "recordbinding.h"
 
 #include "platform/text.h"
@@ -37,6 +38,20 @@ void CardRecords::report(QWidget *parent, Messages::Kind kind, const QString &te
         Messages::plain(parent, text);
         break;
     }
+}
+
+bool CardRecords::duplicate(Attachments attachments) {
+    if (attachments == Attachments::Dropped)
+        for (const char *name : CardLayout::attachmentFields)
+            RecordBinding::setText(m_card, QLatin1String(name), QString());
+    positionLabel()->clear();
+    try {
+        archive().touch();
+    } catch (const ArchiveError &e) {
+        Messages::error(m_card, e.text());
+        return false;
+    }
+    return true;
 }
 
 qint64 CardRecords::position() const { return Text::trimmed(positionLabel()->text()).toLongLong(); }

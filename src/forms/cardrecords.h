@@ -32,6 +32,12 @@ public:
     bool newNumbered(const QString &numbering, QLabel *startLabel, QLineEdit *numberField,
                      const std::function<void()> &blank);
 
+    // "Duplica": the card stays as it is but becomes a new record, not yet
+    // in the archive; unless kept, its attachments stay with the original.
+    // False when the archive cannot be used (told as an error).
+    enum class Attachments { Kept, Dropped };
+    bool duplicate(Attachments attachments);
+
     qint64 position() const;
     void load(const QStringList &values, qint64 position);
 

@@ -142,6 +142,5 @@ void TfrmLavoro::buildLayout() {
 
     lblFile = handOverField(p, QStringLiteral("lblFile"));
     lblInizio = handOverField(p, QStringLiteral("lblInizio"), QStringLiteral("1"));
-    for (const char *name : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
-        handOverField(p, QLatin1String(name));
+    CardLayout::placeAttachmentFields(p);
 }
